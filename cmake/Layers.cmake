@@ -1,0 +1,28 @@
+# velmor_layer(NAME FOLDER LAYERS...): one layer of the client. Its sources are those of FOLDER itself, without the
+# folders below it; LAYERS are the layers it may use.
+function(velmor_layer name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.S)
+  list(FILTER sources EXCLUDE REGEX "core/(entry|ClientThreads|Eject|RegisterModules|Startup)\\.cpp$")
+  if(NOT sources)
+    file(TOUCH ${CMAKE_BINARY_DIR}/empty.cpp)
+    set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(velmor_${name} STATIC ${sources})
+  set_target_properties(velmor_${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_link_libraries(velmor_${name} PUBLIC velmor_client_flags Threads::Threads)
+  foreach(layer ${ARGN})
+    target_link_libraries(velmor_${name} PUBLIC velmor_${layer})
+  endforeach()
+endfunction()
+
+# libvelmor.so. The entry point comes last on the line: it starts a thread, and by then every other static object of
+# the library has to exist.
+function(velmor_client_library)
+  add_library(velmor SHARED core/entry.cpp)
+  target_link_libraries(velmor PRIVATE velmor_lifecycle)
+  target_link_options(velmor PRIVATE
+    -Wl,--version-script=${CMAKE_SOURCE_DIR}/core/velmor.map -Wl,--no-undefined-version
+    # Without this the table of symbols would hold what the code takes care to keep to itself.
+    $<$<CONFIG:Release>:-s>)
+  set_target_properties(velmor PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/core/velmor.map)
+endfunction()

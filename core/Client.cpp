@@ -1,0 +1,71 @@
+#include "core/Client.h"
+
+#include "core/Notification.h"
+#include "core/Relaxed.h"
+#include "core/host/Game.h"
+#include "core/host/GameChat.h"
+#include "core/platform/Clock.h"
+
+#include <utility>
+
+namespace velmor {
+
+Client client;
+bool clientRunning = true;
+bool inputReady = false;
+
+std::shared_ptr<Notification> Client::notify(std::string title, std::string message, bool always) {
+    notifications.push_back(std::make_shared<Notification>(std::move(title), std::move(message), always));
+    return notifications.back();
+}
+
+void addPendingChat(std::string text) {
+    const std::lock_guard locked(client.pendingChatLock);
+    client.pendingChat.push_back(std::move(text));
+}
+
+void flushPendingChat() {
+    if (client.gameClient->gui == nullptr) {
+        return;
+    }
+    const std::lock_guard locked(client.pendingChatLock);
+    for (const std::string& line : client.pendingChat) {
+        displayClientMessage(*client.gameClient->gui, line);
+    }
+    client.pendingChat.clear();
+}
+
+void requestEject(bool silent) {
+    if (const GameTimers* timers = client.gameClient == nullptr ? nullptr : client.gameClient->timers) {
+        for (GameTimer* timer : {timers->gameTimer, timers->renderTimer}) {
+            if (timer != nullptr) {
+                timer->ticksPerSecond = 20.0F;
+            }
+        }
+    }
+    writeRelaxed(client.silentEject, silent);
+    writeRelaxed(client.ejectRequested, true);
+}
+
+LocalPlayer* readLocalPlayer() {
+    LocalPlayer* const player = client.gameClient == nullptr ? nullptr : client.gameClient->getLocalPlayer();
+    writeRelaxed(client.localPlayer, player);
+    if (player == nullptr) {
+        writeRelaxed(client.gameMode, static_cast<GameMode*>(nullptr));
+    }
+    return player;
+}
+
+bool isMouseGrabbed() {
+    return client.gameMain != nullptr && client.gameMain->mouseGrabbed;
+}
+
+std::int64_t steadyMillis() {
+    return steadyNanoseconds() / 1'000'000;
+}
+
+bool hasElapsed(std::int64_t start, std::int64_t milliseconds) {
+    return steadyMillis() - start >= milliseconds;
+}
+
+} // namespace velmor

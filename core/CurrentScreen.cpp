@@ -1,0 +1,7 @@
+#include "core/CurrentScreen.h"
+
+namespace velmor {
+
+CurrentScreen currentScreen;
+
+} // namespace velmor

@@ -1,0 +1,35 @@
+#include "core/Eject.h"
+
+#include "core/Client.h"
+#include "core/Log.h"
+#include "core/Relaxed.h"
+#include "core/Scrambled.h"
+#include "core/detours/InstallHooks.h"
+#include "core/detours/PacketDetours.h"
+#include "core/host/Game.h"
+#include "core/host/GameChat.h"
+#include "core/platform/LoadedCode.h"
+#include "modules/ConfigManager.h"
+#include "modules/ModuleManager.h"
+
+namespace velmor {
+
+void eject() {
+    configManager().save();
+    moduleManager().removeAll();
+    disableAllHooks();
+    logLine(scrambled<"The hooks are removed">());
+    hookLibraryUninit();
+    const bool inWorld = readLocalPlayer() != nullptr;
+    if (inWorld && !readRelaxed(client.silentEject) && client.gameClient->gui != nullptr) {
+        displayClientMessage(*client.gameClient->gui, "§cEjected!");
+    }
+}
+
+void leaveCode() {
+    waitUntilHooksUnused(ownLibraryCode());
+    clearPacketHooks();
+    moduleManager().releaseRetired();
+}
+
+} // namespace velmor

@@ -1,0 +1,126 @@
+#include "core/Startup.h"
+
+#include "core/Assets.h"
+#include "core/Client.h"
+#include "core/ClientPaths.h"
+#include "core/ClientThreads.h"
+#include "core/ContentServer.h"
+#include "core/Log.h"
+#include "core/Notification.h"
+#include "core/RegisterModules.h"
+#include "core/Relaxed.h"
+#include "core/Scrambled.h"
+#include "core/StatusFiles.h"
+#include "core/SystemHelpers.h"
+#include "core/detours/InstallHooks.h"
+#include "core/host/Game.h"
+#include "core/host/GameFunctions.h"
+#include "core/host/RegisterSignatures.h"
+#include "core/platform/Clock.h"
+#include "core/platform/LoadedCode.h"
+#include "core/signatures/SignatureRegistry.h"
+#include "modules/ConfigManager.h"
+#include "modules/KeyNames.h"
+#include "modules/ModuleManager.h"
+#include "modules/ServerBlocks.h"
+#include "ui/ClickGuiMod.h"
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+
+namespace velmor {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The game that this build's patterns were made for.
+constexpr int builtForMinor = 21;
+constexpr int builtForBuildThousands = 4;
+
+void openLog() {
+    ClientPaths::ensureDirectories();
+    startLog((ClientPaths::root() / "logs.txt").string());
+    prepareStatusFiles();
+}
+
+void logVersions() {
+    logLine(scrambled<"Velmor is starting">());
+    logLine(scrambled<"Game version: ">() + gameVersionString());
+    logLine(scrambled<"Made for game version: 1.21.4x">());
+    if (!isGameVersion(builtForMinor, builtForBuildThousands)) {
+        logLine(scrambled<"Warning: this is another version of the game, and what has changed in it will not work">());
+    }
+}
+
+void findGameFunctions() {
+    registerSignatures();
+    SignatureRegistry::instance().resolveAll();
+}
+
+void attachToGame() {
+    GameRoot** const root = game::gameAppPointer();
+    client.gameRoot = root == nullptr ? nullptr : *root;
+    client.gameApp = client.gameRoot == nullptr ? nullptr : client.gameRoot->app;
+    client.gameMain = client.gameApp == nullptr ? nullptr : client.gameApp->main;
+    client.gameClient = client.gameMain == nullptr ? nullptr : client.gameMain->clients()[0];
+}
+
+void awaitGameStart() {
+    while (client.gameMain != nullptr && client.gameMain->isStarting() && readRelaxed(clientRunning)) {
+        sleepFor(5ms);
+    }
+}
+
+void buildModules() {
+    logLine(scrambled<"Setting up the modules">());
+    moduleManager().initModules(registerModules);
+    logLine(scrambled<"Loading the configuration">());
+    configManager().init();
+    logLine(scrambled<"Asking for the modules that servers do not want">());
+    refreshServerBlocks();
+    moduleManager().disableBlocked("");
+}
+
+void announceStart() {
+    const std::shared_ptr<ClickGuiMod> clickGui = moduleManager().getModule<ClickGuiMod>();
+    if (clickGui != nullptr && clickGui->injectNotification) {
+        const std::string key(keyName(clickGui->getKey()));
+        client.notify("Notification", "Injected Velmor! Press " + key + " ingame to open the ClickGUI", true)
+            ->setDuration(5.0F);
+    }
+}
+
+void runStartup() {
+    openLog();
+    fetchAssets(contentServer());
+    logVersions();
+    findGameFunctions();
+    hookLibraryInit();
+    attachToGame();
+    awaitGameStart();
+    std::future<void> hooks = std::async(std::launch::async, installHooks);
+    startWatchThread();
+    buildModules();
+    hooks.wait();
+    enableAllHooks();
+    writeRelaxed(inputReady, true);
+    logLine(scrambled<"Velmor is running">());
+    startFpsThread();
+    announceStart();
+}
+
+} // namespace
+
+void startClient() {
+    // Waits until the loader is through with the library.
+    client.moduleHandle = ownLibrary();
+    try {
+        runStartup();
+    } catch (const std::filesystem::filesystem_error&) {
+        // Without its folders the client is of no use, and there is no log yet to say so.
+        leaveGame();
+    }
+}
+
+} // namespace velmor

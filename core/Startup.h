@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velmor {
+
+/// Brings the client up, from the folders to the running hooks, and returns. Runs on a thread of its own: the game goes
+/// on meanwhile, and nothing of it is touched before it has started itself. A client that can't come up takes itself
+/// out.
+void startClient();
+
+} // namespace velmor

@@ -1,0 +1,67 @@
+#include "core/detours/FrameDetours.h"
+
+#include "core/Client.h"
+#include "core/Relaxed.h"
+#include "core/detours/FramePass.h"
+#include "core/detours/GameHook.h"
+#include "core/host/Actor.h"
+#include "core/host/Components.h"
+#include "core/host/EntityAccess.h"
+#include "core/host/GameFunctions.h"
+#include "modules/ModuleManager.h"
+#include "ui/RenderFrame.h"
+
+namespace velmor {
+
+void* detourFrame(ScreenView* view, UiRenderContext* context) {
+    static FramePass pass;
+    pass.before(context);
+    void* const result = trampoline<game::renderScreen>()(view, context);
+    pass.after(view, context);
+    return result;
+}
+
+void* detourWorld(void* renderer, ScreenContext* context, void* frame) {
+    client.worldRendered = true;
+    void* const result = trampoline<game::renderLevel>()(renderer, context, frame);
+    beginWorldFrame(context);
+    moduleManager().fireRenderWorld();
+    return result;
+}
+
+void detourFrameTick(void* renderer) {
+    trampoline<game::endWorldFrame>()(renderer);
+    const std::int64_t now = steadyMillis();
+    client.frameTimes.add(now);
+    client.frameTimes.dropOld(now);
+    client.leftClicks.dropOld(now);
+    client.rightClicks.dropOld(now);
+}
+
+void detourTick(GameMain* main) {
+    trampoline<game::updateGame>()(main);
+    if (GameMode* const gameMode = readRelaxed(client.gameMode)) {
+        moduleManager().fireTick(gameMode);
+    }
+}
+
+void detourContainer(ContainerScreenController* controller) {
+    moduleManager().fireContainerEvent(controller);
+    trampoline<game::updateContainerScreen>()(controller);
+}
+
+void* detourMoveInput(void* input, void* player) {
+    void* const result = trampoline<game::updateMoveInput>()(input, player);
+    const LocalPlayer* const localPlayer = readLocalPlayer();
+    moduleManager().fireMoveInput(localPlayer == nullptr ? nullptr : getComponent<MoveInputComponent>(*localPlayer));
+    return result;
+}
+
+void detourActorUpdate(Actor* actor, void* region) {
+    if (moduleManager().isInitialized() && actor != nullptr && actor == readLocalPlayer()) {
+        moduleManager().fireLocalPlayerUpdate(actor);
+    }
+    trampoline<game::updateActor>()(actor, region);
+}
+
+} // namespace velmor

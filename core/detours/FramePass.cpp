@@ -1,0 +1,167 @@
+#include "core/detours/FramePass.h"
+
+#include "core/Client.h"
+#include "core/CurrentScreen.h"
+#include "core/Relaxed.h"
+#include "core/Scrambled.h"
+#include "core/StatusFiles.h"
+#include "core/host/Game.h"
+#include "core/host/GameFunctions.h"
+#include "core/host/GameOptions.h"
+#include "core/host/InputEvents.h"
+#include "core/host/Network.h"
+#include "core/host/Screens.h"
+#include "modules/ModuleManager.h"
+#include "ui/ClickGuiMod.h"
+#include "ui/HudPass.h"
+#include "ui/RenderFrame.h"
+#include "ui/Text.h"
+
+namespace velmor {
+namespace {
+
+bool uiIsHidden() {
+    GameOptions* const options = client.gameClient->getOptions();
+    const GameOption* const option = options == nullptr ? nullptr : game::findOption(options, optionId::hideHud);
+    return option != nullptr && !option->locked && option->boolValue;
+}
+
+std::string serverAddress() {
+    const PacketSender* const sender = client.gameClient->packetSender;
+    return sender == nullptr || sender->connection == nullptr ? std::string() : sender->connection->serverAddress;
+}
+
+std::string userName() {
+    const User* const user = client.gameClient->getUser();
+    return user == nullptr ? std::string() : user->displayName;
+}
+
+void moveMouse(float x, float y) {
+    game::mouseEvent(client.gameClient->mouseDevice, mouseButton::move, 0, static_cast<std::int16_t>(x),
+                     static_cast<std::int16_t>(y), 0, 0, false);
+}
+
+} // namespace
+
+FramePass::FramePass()
+    : clickGui_(moduleManager().getModule<ClickGuiMod>().get()), topLayerName_(scrambled<"debug_screen">()),
+      overlayLayerNameA_(scrambled<"toast_screen">()), overlayLayerNameB_(scrambled<"popup_overlay">()),
+      chatScreenName_(scrambled<"chat_screen">()), localWorldLabel_(scrambled<"Local world">()),
+      watermark_(scrambled<
+                 "Velmor is on. Press L in a world to open its menu, and press End to take it out of this game.">()) {}
+
+void FramePass::before(UiRenderContext* context) {
+    beginUiFrame(context, client.gameClient->gui);
+}
+
+void FramePass::after(ScreenView* view, UiRenderContext* context) {
+    if (clickGui_ == nullptr) {
+        return;
+    }
+    bool isTopLayer = view->name == topLayerName_;
+    if (!isTopLayer && view->name != overlayLayerNameA_ && view->name != overlayLayerNameB_) {
+        noteScreen(view);
+    }
+    const bool withPlayer = readLocalPlayer() != nullptr;
+    writePresence(withPlayer);
+    if (isTopLayer && withPlayer && yieldToHiddenUi(context)) {
+        isTopLayer = false;
+    }
+    if (isTopLayer && moduleManager().isInitialized()) {
+        drawTopLayer(context, withPlayer);
+    }
+}
+
+void FramePass::noteScreen(ScreenView* view) {
+    writeRelaxed(client.currentScreenView, view);
+    currentScreen.previousName.swap(currentScreen.name);
+    currentScreen.name = view->name;
+    if (!sawScreen_) {
+        sawScreen_ = true;
+        lastMouseGrabbed_ = isMouseGrabbed();
+    }
+    fixMousePosition(view->name == screenName::hud || view->name == chatScreenName_);
+    if (isMouseGrabbed()) {
+        lastMouseGrabbed_ = true;
+    }
+}
+
+// A screen that opens over the play would show the cursor where it was last seen; two small moves put it right.
+void FramePass::fixMousePosition(bool inPlayScreen) {
+    if (inPlayScreen || !clickGui_->mousePositionFix || readLocalPlayer() == nullptr || isMouseGrabbed() ||
+        !lastMouseGrabbed_) {
+        return;
+    }
+    lastMouseGrabbed_ = false;
+    const Vec2 cursor = client.gameClient->cursorPosition;
+    moveMouse(cursor.x + 1, cursor.y + 1);
+    moveMouse(cursor.x, cursor.y);
+}
+
+void FramePass::writePresence(bool withPlayer) {
+    if (lastNoPlayer_ == (withPlayer ? 0 : 1)) {
+        return;
+    }
+    if (withPlayer) {
+        const std::string address = serverAddress();
+        writeStatusFiles(address.empty() ? localWorldLabel_ : address, userName());
+    } else {
+        clearStatusFiles();
+    }
+    lastNoPlayer_ = withPlayer ? 0 : 1;
+}
+
+bool FramePass::yieldToHiddenUi(UiRenderContext* context) {
+    if (clickGui_->ignoreF1 || !uiIsHidden()) {
+        return false;
+    }
+    setShaderColor(1, 1, 1, 1);
+    if (!clickGui_->isEnabled()) {
+        moduleManager().fireFrameEnd(context);
+    }
+    return true;
+}
+
+void FramePass::drawTopLayer(UiRenderContext* context, bool withPlayer) {
+    if (!withPlayer) {
+        client.worldRendered = false;
+    }
+    moduleManager().fireRender(context);
+    setShaderColor(1, 1, 1, 1);
+    if (!hudDefaultsDone_) {
+        hudDefaultsDone_ = true;
+        placeHudElements();
+    }
+    drawOverScreen();
+    if (currentScreen.name == screenName::hud) {
+        client.hudScreenSeen = true;
+    } else if (!withPlayer) {
+        client.hudScreenSeen = false;
+    }
+    if (!clickGui_->isEnabled()) {
+        moduleManager().fireRenderHud(context);
+    }
+    measureFrame();
+    flushText();
+    if (!withPlayer) {
+        // In a world the end of the world's frame counts.
+        client.frameTimes.add(lastFrameMillis_);
+        client.frameTimes.dropOld(lastFrameMillis_);
+    }
+}
+
+void FramePass::drawOverScreen() {
+    if (currentScreen.name == screenName::start) {
+        drawText({4.0F, 5.0F}, watermark_, {1, 1, 1, 1}, 1.0F, 1.0F, fontIndex::notoSans, false);
+    } else if (!clickGui_->isEnabled()) {
+        renderHudElements();
+    }
+}
+
+void FramePass::measureFrame() {
+    const std::int64_t now = steadyMillis();
+    client.frameDeltaSeconds = lastFrameMillis_ == 0 ? 0 : static_cast<float>(now - lastFrameMillis_) / 1000.0F;
+    lastFrameMillis_ = now;
+}
+
+} // namespace velmor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmor {
+
+class ClickGuiMod;
+class ScreenView;
+class UiRenderContext;
+
+/// The client's share of a frame.
+///
+/// The game draws the screens of a frame in layers, one call of its render function each. Every such call is a pass:
+/// before() comes ahead of the game's own drawing, after() behind it. The topmost layer is drawn once in every frame,
+/// whatever the game shows; in that pass, and only there, the client draws over all of it. Render thread.
+class FramePass {
+public:
+    FramePass();
+
+    void before(UiRenderContext* context);
+    void after(ScreenView* view, UiRenderContext* context);
+
+private:
+    void noteScreen(ScreenView* view);
+    void fixMousePosition(bool inPlayScreen);
+    void writePresence(bool withPlayer);
+    /// True if the game's UI is hidden and the client has to stay away as well.
+    bool yieldToHiddenUi(UiRenderContext* context);
+    void drawTopLayer(UiRenderContext* context, bool withPlayer);
+    void drawOverScreen();
+    void measureFrame();
+
+    /// Null only if the client was already on its way out at the first frame.
+    ClickGuiMod* const clickGui_;
+
+    // Built once: they are kept scrambled in the library.
+    const std::string topLayerName_;
+    const std::string overlayLayerNameA_;
+    const std::string overlayLayerNameB_;
+    const std::string chatScreenName_;
+    const std::string localWorldLabel_;
+    const std::string watermark_;
+
+    bool sawScreen_{};
+    /// isMouseGrabbed() at the last screen.
+    bool lastMouseGrabbed_{};
+    /// Whether the last frame had no local player; -1 before the first frame.
+    std::int32_t lastNoPlayer_{-1};
+    bool hudDefaultsDone_{};
+    /// By steadyMillis(); 0 before the first frame.
+    std::int64_t lastFrameMillis_{};
+};
+
+} // namespace velmor

@@ -1,0 +1,47 @@
+#include "core/detours/InstallHooks.h"
+
+#include "core/Log.h"
+#include "core/Scrambled.h"
+#include "core/detours/FrameDetours.h"
+#include "core/detours/GameHook.h"
+#include "core/detours/InputDetours.h"
+#include "core/detours/PacketDetours.h"
+#include "core/detours/PlayerDetours.h"
+#include "core/host/GameFunctions.h"
+
+namespace velmor {
+namespace {
+
+void installSignatureHooks() {
+    installHook<game::renderScreen, detourFrame>();
+    installHook<game::renderLevel, detourWorld>();
+    installHook<game::keyEvent, detourKeyboard>();
+    installHook<game::updateGame, detourTick>();
+    installHook<game::updateContainerScreen, detourContainer>();
+    installHook<game::updateMoveInput, detourMoveInput>();
+    installHook<game::updateActor, detourActorUpdate>();
+    installHook<game::endWorldFrame, detourFrameTick>();
+}
+
+} // namespace
+
+void installHooks() {
+    logLine(scrambled<"Installing the hooks">());
+    installSignatureHooks();
+    installPacketHooks();
+    logLine(scrambled<"The hooks on the game's functions are installed">());
+    installSendHook();
+    installPlayerHooks();
+    logLine(scrambled<"All hooks are installed">());
+}
+
+void enableAllHooks() {
+    switchAllHooks(HookState::Enabled);
+    logLine(scrambled<"The hooks are enabled">());
+}
+
+void disableAllHooks() {
+    switchAllHooks(HookState::Disabled);
+}
+
+} // namespace velmor

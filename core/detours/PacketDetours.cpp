@@ -1,0 +1,88 @@
+#include "core/detours/PacketDetours.h"
+
+#include "core/Client.h"
+#include "core/Log.h"
+#include "core/Scrambled.h"
+#include "core/host/Game.h"
+#include "core/host/GameFunctions.h"
+#include "core/host/Network.h"
+#include "core/host/VirtualTable.h"
+#include "modules/ModuleManager.h"
+
+#include <map>
+
+namespace velmor {
+namespace {
+
+constexpr std::int32_t lastPacketId = 125;
+
+using HandleFunction = void(PacketHandler*, const NetworkSource&, NetworkHandler&, std::shared_ptr<Packet>&);
+
+/// Filled before the hooks are enabled and emptied after they are disabled; read without a lock in between.
+std::map<std::int32_t, HookSlot>& packetHookMap() {
+    static std::map<std::int32_t, HookSlot> hooks;
+    return hooks;
+}
+
+bool hasHandler(std::int32_t id) {
+    for (const std::int32_t without : {16, 23, 37, 53, 55, 71, 116, 117}) {
+        if (id == without) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void detourSend(PacketSender* sender, Packet* packet) {
+    moduleManager().firePacketSend(packet);
+    trampoline<packetFunction::send>()(sender, packet);
+}
+
+void detourPacket(PacketHandler* handler, const NetworkSource& source, NetworkHandler& networkHandler,
+                  std::shared_ptr<Packet>& packet) {
+    // Only a hooked handler leads here, so the packet's id has a hook.
+    const auto trampoline = packetHookMap().find(packet->getId())->second.trampoline<HandleFunction>();
+    bool cancel = false;
+    // What the server of a world on this machine handles is none of the client's business.
+    if (&networkHandler == client.gameClient->networkHandler) {
+        moduleManager().firePacketReceive(packet.get(), &cancel);
+    }
+    if (!cancel) {
+        trampoline(handler, source, networkHandler, packet);
+    }
+}
+
+void installPacketHooks() {
+    for (std::int32_t id = 1; id <= lastPacketId; ++id) {
+        std::shared_ptr<Packet> packet;
+        if (hasHandler(id)) {
+            game::createPacket(&packet, id);
+        }
+        if (packet != nullptr && packet->handler != nullptr) {
+            void* const target = virtualTable(packet->handler)[virtualSlot(&PacketHandler::handle)];
+            packetHookMap()[id].store(makeHook(target, reinterpret_cast<void*>(&GuardedDetour<detourPacket>::run)));
+        }
+    }
+}
+
+void clearPacketHooks() {
+    packetHookMap().clear();
+}
+
+void installSendHook() {
+    PacketSender* const sender = client.gameClient == nullptr ? nullptr : client.gameClient->packetSender;
+    if (sender == nullptr) {
+        logLine(scrambled<"There is no packet sender">());
+        return;
+    }
+    void** const table = virtualTable(sender);
+    if (table == nullptr) {
+        logLine(scrambled<"The packet sender has no table of functions">());
+        return;
+    }
+    installHookAt<packetFunction::send, detourSend>(table[virtualSlot(&PacketSender::send)]);
+}
+
+} // namespace velmor

@@ -1,0 +1,49 @@
+#include "core/detours/PlayerDetours.h"
+
+#include "core/Client.h"
+#include "core/Log.h"
+#include "core/Relaxed.h"
+#include "core/Scrambled.h"
+#include "core/host/Actor.h"
+#include "core/host/GameFunctions.h"
+#include "core/host/VirtualTable.h"
+#include "core/platform/Clock.h"
+#include "modules/ModuleManager.h"
+
+namespace velmor {
+
+void detourPlayerEvent(LocalPlayer* player) {
+    moduleManager().fireActorEvent(player);
+    trampoline<playerFunction::onPlayerEvent>()(player);
+}
+
+bool detourAttack(LocalPlayer* player, Actor* target, const std::int32_t* flags) {
+    moduleManager().fireAttack(target);
+    return trampoline<playerFunction::attack>()(player, target, flags);
+}
+
+void detourPlayerTick(LocalPlayer* player, void* context) {
+    GameMode* const gameMode = player == nullptr ? nullptr : player->gameMode;
+    if (gameMode != nullptr && player == readLocalPlayer()) {
+        if (gameMode->player == player) {
+            writeRelaxed(client.gameMode, gameMode);
+            writeRelaxed(client.lastTickMark, steadyNanoseconds());
+        }
+        flushPendingChat();
+        moduleManager().fireLocalPlayerTick(gameMode);
+    }
+    trampoline<playerFunction::update>()(player, context);
+}
+
+void installPlayerHooks() {
+    void** const table = game::localPlayerTable();
+    if (table == nullptr) {
+        logLine(scrambled<"The player's table of functions is invalid">());
+        return;
+    }
+    installHookAt<playerFunction::onPlayerEvent, detourPlayerEvent>(table[virtualSlot(&LocalPlayer::onPlayerEvent)]);
+    installHookAt<playerFunction::attack, detourAttack>(table[virtualSlot(&LocalPlayer::attack)]);
+    installHookAt<playerFunction::update, detourPlayerTick>(table[virtualSlot(&LocalPlayer::update)]);
+}
+
+} // namespace velmor

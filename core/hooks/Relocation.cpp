@@ -1,0 +1,257 @@
+#include "core/hooks/Relocation.h"
+
+#include <Zydis/Zydis.h>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace velmor {
+namespace {
+
+/// How far into a function a branch back to its start is looked for.
+constexpr std::size_t longestFunction = 64 * 1024;
+
+enum class Flow { Onwards, Call, Branch, Jump, End };
+
+struct Instruction {
+    ZydisDecodedInstruction decoded{};
+    Flow flow{};
+    bool relativeBranch{};   ///< The destination of a branch or call stands in the instruction itself.
+    std::int64_t distance{}; ///< Of such a destination from the instruction's end.
+};
+
+Flow flowOf(const ZydisDecodedInstruction& decoded) {
+    switch (decoded.mnemonic) {
+    case ZYDIS_MNEMONIC_INT3:
+    case ZYDIS_MNEMONIC_UD0:
+    case ZYDIS_MNEMONIC_UD1:
+    case ZYDIS_MNEMONIC_UD2:
+    case ZYDIS_MNEMONIC_HLT:
+        return Flow::End;
+    default:
+        break;
+    }
+    switch (decoded.meta.category) {
+    case ZYDIS_CATEGORY_CALL:
+        return Flow::Call;
+    case ZYDIS_CATEGORY_COND_BR:
+        return Flow::Branch;
+    case ZYDIS_CATEGORY_UNCOND_BR:
+        return Flow::Jump;
+    case ZYDIS_CATEGORY_RET:
+        return Flow::End;
+    default:
+        return Flow::Onwards;
+    }
+}
+
+std::optional<Instruction> decode(std::span<const std::byte> code) {
+    static const ZydisDecoder decoder = [] {
+        ZydisDecoder made;
+        ZydisDecoderInit(&made, ZYDIS_MACHINE_MODE_LONG_64, ZYDIS_STACK_WIDTH_64);
+        return made;
+    }();
+    Instruction instruction;
+    if (!ZYAN_SUCCESS(
+            ZydisDecoderDecodeInstruction(&decoder, nullptr, code.data(), code.size(), &instruction.decoded))) {
+        return std::nullopt;
+    }
+    instruction.flow = flowOf(instruction.decoded);
+    instruction.relativeBranch = instruction.decoded.raw.imm[0].is_relative != 0;
+    instruction.distance = instruction.decoded.raw.imm[0].value.s;
+    return instruction;
+}
+
+bool isPadding(const Instruction& instruction) {
+    return instruction.decoded.mnemonic == ZYDIS_MNEMONIC_NOP || instruction.decoded.mnemonic == ZYDIS_MNEMONIC_INT3;
+}
+
+/// Writes moved instructions one after the other.
+class Writer {
+public:
+    Writer(Relocation& out, std::uintptr_t destination) : out_{out}, destination_{destination} {}
+
+    void bytes(std::initializer_list<int> values) {
+        for (const int value : values) {
+            out_.code[out_.codeSize++] = static_cast<std::uint8_t>(value);
+        }
+    }
+
+    void copy(std::span<const std::byte> from) {
+        std::memcpy(&out_.code[out_.codeSize], from.data(), from.size());
+        out_.codeSize += from.size();
+    }
+
+    /// The distance to `target` from the end of an instruction of which `behind` bytes follow it, in the four bytes at
+    /// `offset`. False if it doesn't fit.
+    [[nodiscard]] bool distanceAt(std::size_t offset, std::uintptr_t target, std::size_t behind = 0) {
+        const auto distance = static_cast<std::int64_t>(target - (destination_ + offset + 4 + behind));
+        const auto shortened = static_cast<std::int32_t>(distance);
+        std::memcpy(&out_.code[offset], &shortened, sizeof shortened);
+        return shortened == distance;
+    }
+
+    /// The same, behind what is written so far.
+    [[nodiscard]] bool distance(std::uintptr_t target) {
+        out_.codeSize += 4;
+        return distanceAt(out_.codeSize - 4, target);
+    }
+
+private:
+    Relocation& out_;
+    std::uintptr_t destination_;
+};
+
+/// One call of relocate().
+class Mover {
+public:
+    Mover(std::span<const std::byte> function, std::uintptr_t address, std::uintptr_t destination)
+        : function_{function}, address_{address}, writer_{out_, destination} {}
+
+    [[nodiscard]] std::optional<Relocation> run() {
+        std::size_t at = 0;
+        auto flow = Flow::Onwards;
+        while (at < jumpSize && flow != Flow::Jump && flow != Flow::End) {
+            const auto instruction = decode(function_.subspan(at));
+            if (!instruction || !move(*instruction, at)) {
+                return std::nullopt;
+            }
+            flow = instruction->flow;
+            at += instruction->decoded.length;
+            out_.singleInstruction = at == instruction->decoded.length && at >= jumpSize;
+        }
+        const bool ended = flow == Flow::Jump || flow == Flow::End;
+        if (ended ? !paddedFrom(at) : !jumpBackTo(at)) {
+            return std::nullopt;
+        }
+        if (branchesBack()) {
+            return std::nullopt;
+        }
+        return out_;
+    }
+
+private:
+    [[nodiscard]] bool move(const Instruction& instruction, std::size_t at) {
+        const auto& decoded = instruction.decoded;
+        out_.boundaries[out_.boundaryCount++] = {static_cast<std::uint8_t>(at),
+                                                 static_cast<std::uint8_t>(out_.codeSize)};
+        if (decoded.mnemonic == ZYDIS_MNEMONIC_INT3) {
+            return false; // A breakpoint of somebody else, or no code at all.
+        }
+        // A thread inside the called function would come back into the middle of the jump.
+        if (instruction.flow == Flow::Call && at + decoded.length < jumpSize) {
+            return false;
+        }
+        if (instruction.relativeBranch) {
+            return moveBranch(instruction, at);
+        }
+        if (decoded.mnemonic == ZYDIS_MNEMONIC_NOP) {
+            return true; // Has nothing to do over there.
+        }
+        const auto start = out_.codeSize;
+        writer_.copy(function_.subspan(at, decoded.length));
+        if ((decoded.attributes & ZYDIS_ATTRIB_IS_RELATIVE) == 0) {
+            return true;
+        }
+        // Data beside the code, by its distance from the instruction's end.
+        if (decoded.raw.disp.size != 32 || (decoded.attributes & ZYDIS_ATTRIB_HAS_ADDRESSSIZE) != 0) {
+            return false;
+        }
+        const auto target = address_ + at + decoded.length + static_cast<std::uintptr_t>(decoded.raw.disp.value);
+        const std::size_t behind = decoded.length - decoded.raw.disp.offset - 4u;
+        return writer_.distanceAt(start + decoded.raw.disp.offset, target, behind);
+    }
+
+    [[nodiscard]] bool moveBranch(const Instruction& instruction, std::size_t at) {
+        const auto& decoded = instruction.decoded;
+        const auto end = at + decoded.length;
+        const auto target = address_ + end + static_cast<std::uintptr_t>(instruction.distance);
+        // Into the bytes that are moved; or the call that only asks for its own address.
+        const bool inside = target - address_ < std::max(end, jumpSize);
+        if (inside || (instruction.flow == Flow::Call && target == address_ + end)) {
+            return false;
+        }
+        if ((decoded.attributes & ZYDIS_ATTRIB_HAS_OPERANDSIZE) != 0) {
+            return false; // Processors disagree on what this prefix means here.
+        }
+        const int opcode = decoded.opcode;
+        const bool firstMap = decoded.opcode_map == ZYDIS_OPCODE_MAP_DEFAULT;
+        if (firstMap && opcode == 0xe8) {
+            writer_.bytes({0xe8});
+        } else if (firstMap && (opcode == 0xe9 || opcode == 0xeb)) {
+            writer_.bytes({0xe9});
+        } else if ((firstMap && opcode >= 0x70 && opcode <= 0x7f) ||
+                   (decoded.opcode_map == ZYDIS_OPCODE_MAP_0F && opcode >= 0x80 && opcode <= 0x8f)) {
+            writer_.bytes({0x0f, 0x80 + opcode % 16});
+        } else if (firstMap && opcode >= 0xe0 && opcode <= 0xe3) {
+            // Loops know short distances only: taken, over the short jump to the long one; not taken, past both.
+            if ((decoded.attributes & ZYDIS_ATTRIB_HAS_ADDRESSSIZE) != 0) {
+                writer_.bytes({0x67});
+            }
+            writer_.bytes({opcode, 0x02, 0xeb, 0x05, 0xe9});
+        } else {
+            return false;
+        }
+        return writer_.distance(target);
+    }
+
+    /// The function ended before `at`. That is fine if nothing else follows in the bytes to be overwritten.
+    [[nodiscard]] bool paddedFrom(std::size_t at) const {
+        while (at < jumpSize) {
+            const auto instruction = decode(function_.subspan(at));
+            if (!instruction || !isPadding(*instruction)) {
+                return false;
+            }
+            at += instruction->decoded.length;
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool jumpBackTo(std::size_t at) {
+        writer_.bytes({0xe9});
+        return writer_.distance(address_ + at);
+    }
+
+    /// Walks the function to its end: the first instruction that goes nowhere further and that no branch leads past. A
+    /// long jump away from there is taken as a call of another function in last place.
+    [[nodiscard]] bool branchesBack() const {
+        const auto limit = std::min(function_.size(), longestFunction);
+        std::size_t furthest = 0;
+        for (std::size_t at = 0; at < limit;) {
+            const auto instruction = decode(function_.subspan(at));
+            if (!instruction) {
+                return false; // Data behind the function's end.
+            }
+            const auto flow = instruction->flow;
+            at += instruction->decoded.length;
+            if (instruction->relativeBranch && flow != Flow::Call) {
+                const auto target = static_cast<std::int64_t>(at) + instruction->distance;
+                if (target >= 0 && target < static_cast<std::int64_t>(jumpSize)) {
+                    return true;
+                }
+                const bool tailCall = flow == Flow::Jump && instruction->decoded.raw.imm[0].size == 32;
+                if (!tailCall && target > 0 && target < static_cast<std::int64_t>(limit)) {
+                    furthest = std::max(furthest, static_cast<std::size_t>(target));
+                }
+            }
+            if ((flow == Flow::Jump || flow == Flow::End) && at > furthest) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    std::span<const std::byte> function_;
+    std::uintptr_t address_;
+    Relocation out_;
+    Writer writer_;
+};
+
+} // namespace
+
+std::optional<Relocation> relocate(std::span<const std::byte> function, std::uintptr_t address,
+                                   std::uintptr_t destination) {
+    return Mover{function, address, destination}.run();
+}
+
+} // namespace velmor

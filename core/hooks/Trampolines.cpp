@@ -1,0 +1,72 @@
+#include "core/hooks/Trampolines.h"
+
+#include "core/hooks/NearPages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace velmor {
+namespace {
+
+constexpr std::size_t blockSize = 16 * 1024;
+constexpr std::size_t alignment = 16;
+constexpr std::size_t largest = 16 + sizeof(Relocation::code);
+
+/// jmp [rip - 14]: through the address that stands 8 bytes before it.
+constexpr std::array<unsigned char, 8> relayCode{0xff, 0x25, 0xf2, 0xff, 0xff, 0xff, 0xcc, 0xcc};
+
+} // namespace
+
+void Trampoline::setDetour(void* detour) {
+    storeToCode(reinterpret_cast<void*>(address), reinterpret_cast<std::uintptr_t>(detour));
+}
+
+Trampolines::~Trampolines() {
+    for (const auto& block : blocks_) {
+        releaseMemory(reinterpret_cast<void*>(block.range.begin), blockSize);
+    }
+}
+
+bool Trampolines::make(std::uintptr_t target, std::span<const std::byte> function, void* detour, Trampoline& made) {
+    auto* const block = findBlock(target);
+    if (block == nullptr) {
+        return false;
+    }
+    made.address = block->free;
+    auto moved = relocate(function, target, made.code());
+    if (!moved) {
+        return false;
+    }
+    made.moved = *moved;
+    made.setDetour(detour);
+    std::memcpy(reinterpret_cast<void*>(made.relay()), relayCode.data(), relayCode.size());
+    std::memcpy(reinterpret_cast<void*>(made.code()), moved->code.data(), moved->codeSize);
+    block->free = (made.code() + moved->codeSize + alignment - 1) / alignment * alignment;
+    return true;
+}
+
+void Trampolines::appendRanges(std::vector<AddressRange>& ranges) const {
+    for (const auto& block : blocks_) {
+        ranges.push_back(block.range);
+    }
+}
+
+Trampolines::Block* Trampolines::findBlock(std::uintptr_t target) {
+    const auto range = nearRange(target, blockSize);
+    const auto found = std::find_if(blocks_.begin(), blocks_.end(), [&](const Block& block) {
+        return range.contains(block.range.begin) && block.range.end - block.free >= largest;
+    });
+    if (found != blocks_.end()) {
+        return &*found;
+    }
+    const auto* const memory = allocateNearPages(target, blockSize);
+    if (memory == nullptr) {
+        return nullptr;
+    }
+    const auto begin = reinterpret_cast<std::uintptr_t>(memory);
+    blocks_.push_back({{begin, begin + blockSize}, begin});
+    return &blocks_.back();
+}
+
+} // namespace velmor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/hooks/Relocation.h"
+#include "core/platform/Memory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace velmor {
+
+/// What a hook has near its target, in this order: the address of the detour, which may lie anywhere; the relay, to
+/// which the target's overwritten start jumps and which goes on to that address; the trampoline itself, the moved
+/// instructions.
+struct Trampoline {
+    std::uintptr_t address{};
+    Relocation moved;
+
+    [[nodiscard]] std::uintptr_t relay() const { return address + 8; }
+    [[nodiscard]] std::uintptr_t code() const { return address + 16; }
+    /// May be called while threads run through the relay.
+    void setDetour(void* detour);
+};
+
+/// Memory for trampolines, packed one behind the other so that hooks that run in turn share cache lines. None goes back
+/// alone; all do with their owner.
+class Trampolines {
+public:
+    Trampolines() = default;
+    Trampolines(const Trampolines&) = delete;
+    Trampolines& operator=(const Trampolines&) = delete;
+    ~Trampolines();
+
+    /// Makes one for the function at `target`, of which `function` is what may be read. False if the function can't be
+    /// moved, or there is no memory near it.
+    [[nodiscard]] bool make(std::uintptr_t target, std::span<const std::byte> function, void* detour, Trampoline& made);
+
+    /// Appends to `ranges` where the memory lies.
+    void appendRanges(std::vector<AddressRange>& ranges) const;
+
+private:
+    struct Block {
+        AddressRange range;
+        std::uintptr_t free{}; ///< From here on nothing is used.
+    };
+
+    /// A block near `target` with room for any trampoline; null if there can't be one.
+    [[nodiscard]] Block* findBlock(std::uintptr_t target);
+
+    std::vector<Block> blocks_;
+};
+
+} // namespace velmor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/host/EntityRegistry.h"
+#include "core/host/Geometry.h"
+
+#include <cstdint>
+
+namespace velmor {
+
+class Dimension;
+class GameMode;
+class Level;
+
+/// Where an actor is and was a tick ago. Positions are those of the eyes.
+struct ActorState {
+    Vec3 position;
+    Vec3 previousPosition;
+    Vec3 velocity;
+};
+
+/// Degrees. Yaw 0 looks along positive z and grows to the right; pitch grows downwards.
+struct Rotation {
+    float pitch{};
+    float yaw{};
+};
+
+/// Any entity of the world. Lives as long as its world is open at most: never kept across frames.
+class Actor {
+public:
+    EntityRegistry* registry{};
+    EntityId entity{nullEntity};
+    /// The number that packets name the actor by.
+    std::uint64_t runtimeId{};
+    ActorState state;
+    Rotation rotation;
+    Dimension* dimension{};
+    Level* level{};
+    std::int32_t hurtTime{};
+
+    virtual ~Actor() = default;
+};
+
+/// The user's own actor. The game reaches it through a table of virtual functions of which the client hooks three.
+class LocalPlayer : public Actor {
+public:
+    GameMode* gameMode{};
+
+    /// Raised by the game for an event of the player, such as a change of what he holds.
+    virtual void onPlayerEvent() = 0;
+    /// Gives true if the attack landed. `flags` is the game's own business.
+    virtual bool attack(Actor* target, const std::int32_t* flags) = 0;
+    /// Once a game tick.
+    virtual void update(void* context) = 0;
+};
+
+/// The local player's action object.
+class GameMode {
+public:
+    LocalPlayer* player{};
+
+protected:
+    ~GameMode() = default;
+};
+
+} // namespace velmor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+enum class OptionType : std::int32_t { Bool = 1, Float = 2, Int = 3 };
+
+/// The ids of the options that the client knows.
+namespace optionId {
+inline constexpr std::int32_t viewBobbing = 38;
+inline constexpr std::int32_t fieldOfView = 49;
+inline constexpr std::int32_t hideHud = 444;
+} // namespace optionId
+
+/// One option of the game.
+struct GameOption {
+    OptionType type{OptionType::Bool};
+    bool boolValue{};
+    /// A locked option counts as off.
+    bool locked{};
+    float value{};
+    float minimum{};
+    float maximum{};
+    float defaultValue{};
+};
+
+/// A named action and the keys bound to it.
+struct KeyMapping {
+    std::string action;
+    std::vector<std::int32_t> keys;
+};
+
+/// The game's options. Read through the functions that the game has for them.
+class GameOptions {
+protected:
+    ~GameOptions() = default;
+};
+
+} // namespace velmor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/platform/Memory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace velmor {
+
+/// Section `name` (such as ".text") of the process's main executable, as it lies in memory. Empty if there is none.
+[[nodiscard]] std::span<const std::byte> mainModuleSection(std::string_view name);
+
+/// The loader's handle on the library that this code is part of; null if it is part of the main executable. Waits until
+/// the loader is through with loading it, and takes no share in it: the handle is good until the library goes.
+[[nodiscard]] void* ownLibrary();
+/// Where the machine code of that library lies (of the executable, where there is no library).
+[[nodiscard]] AddressRange ownLibraryCode();
+
+/// A thread of the library's own. 0 is none.
+using LibraryThread = std::uintptr_t;
+
+/// Starts a thread that runs `run` and then ends; 0 if the system refuses. It has to be joined, or to end by
+/// releaseLibraryAndEndThread(). This isn't std::thread, whose owner would have to go before its thread.
+[[nodiscard]] LibraryThread startLibraryThread(void (*run)());
+/// Waits for the end of `thread`, which counts as gone then. Nothing happens for 0.
+void joinLibraryThread(LibraryThread thread);
+
+/// Gives up the library and ends the calling thread, as one step: no instruction of the library runs after it, on this
+/// thread or any other, so all others have to be out of it by now. The thread must come from startLibraryThread(), and
+/// nobody else may join it.
+///
+/// A thread can't unmap the code that it runs. So a page that belongs to nobody takes over: its thread joins the
+/// calling one, closes `library` and removes the page with its last jump.
+[[noreturn]] void releaseLibraryAndEndThread(void* library);
+
+} // namespace velmor

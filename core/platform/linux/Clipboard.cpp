@@ -1,0 +1,14 @@
+#include "core/platform/Clipboard.h"
+
+#include "core/host/PlatformServices.h"
+#include "core/platform/HostServices.h"
+
+namespace velmor {
+
+void setClipboardText(std::string_view text) {
+    if (const auto hostClipboard = hostServices().setClipboardText) {
+        hostClipboard(text.data(), text.size());
+    }
+}
+
+} // namespace velmor

@@ -1,0 +1,403 @@
+#include "core/platform/ThreadControl.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/futex.h>
+#include <mutex>
+#include <string_view>
+#include <sys/syscall.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+// How threads are held: each gets a signal whose handler registers the thread and then sleeps on `gate` until it opens.
+//
+// The handler runs in threads that may be anywhere, inside a sanitizer's runtime too, and the holder works while others
+// may own any lock. So neither may be instrumented, and both go to the system by plain system calls: a sanitizer puts
+// off signals and locks inside its own version of the library's calls.
+#ifdef __clang__
+#define VELMOR_PLAIN_CODE __attribute__((noinline, disable_sanitizer_instrumentation, no_sanitize("undefined")))
+#else
+#define VELMOR_PLAIN_CODE __attribute__((noinline, no_sanitize("address", "undefined", "thread")))
+#endif
+
+extern "C" void velmorSignalReturn();
+asm(R"(
+    .text
+    .hidden velmorSignalReturn
+    .globl velmorSignalReturn
+    .type velmorSignalReturn, @function
+velmorSignalReturn:
+    mov $15, %eax
+    syscall
+    .size velmorSignalReturn, . - velmorSignalReturn
+)");
+
+namespace velmor {
+namespace {
+
+constexpr std::size_t maxThreads = 4096;
+constexpr int waitSeconds = 5;
+
+/// A thread inside the handler. Lies on that thread's stack.
+struct HeldThread {
+    HeldThread* next;
+    ucontext_t* context;
+    pid_t id;
+};
+
+// Shared with the handler, by the compiler's atomic operations only.
+int gate = 0;          ///< Odd: closed, threads are held.
+int arrivals = 0;      ///< Counts threads that reached the gate; the holder sleeps on it.
+int insideHandler = 0; ///< Threads that run the handler.
+HeldThread* newest = nullptr;
+
+// The holder's own, guarded by `holderLock`.
+std::mutex holderLock;
+int holdSignal = 0;                      ///< 0 while no handler is installed.
+std::array<pid_t, maxThreads> signalled; ///< In this hold; after it, those that never came to the gate.
+std::size_t signalledCount = 0;
+std::array<HeldThread*, maxThreads> held;
+std::size_t heldCount = 0;
+
+/// The kernel's own form of a signal's action.
+struct KernelAction {
+    void (*handler)(int, siginfo_t*, void*);
+    unsigned long flags;
+    void (*restorer)();
+    std::uint64_t mask;
+};
+
+KernelAction previousAction{};
+
+VELMOR_PLAIN_CODE long systemCall(long number, long a = 0, long b = 0, long c = 0, long d = 0) {
+    register long fourth asm("r10") = d;
+    long result;
+    asm volatile("syscall" : "=a"(result) : "a"(number), "D"(a), "S"(b), "d"(c), "r"(fourth) : "rcx", "r11", "memory");
+    return result;
+}
+
+template <typename T>
+long asArgument(T* pointer) {
+    return static_cast<long>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+
+VELMOR_PLAIN_CODE void sleepWhile(int& word, int value, const timespec* limit = nullptr) {
+    systemCall(SYS_futex, asArgument(&word), FUTEX_WAIT_PRIVATE, value, asArgument(limit));
+}
+
+VELMOR_PLAIN_CODE void wakeSleepers(int& word) {
+    systemCall(SYS_futex, asArgument(&word), FUTEX_WAKE_PRIVATE, INT_MAX);
+}
+
+VELMOR_PLAIN_CODE void waitAtGate(int, siginfo_t*, void* context) {
+    __atomic_fetch_add(&insideHandler, 1, __ATOMIC_SEQ_CST);
+    const int closed = __atomic_load_n(&gate, __ATOMIC_SEQ_CST);
+    // An open gate: the signal of an earlier hold came late.
+    if (closed % 2 != 0) {
+        HeldThread self{nullptr, static_cast<ucontext_t*>(context), static_cast<pid_t>(systemCall(SYS_gettid))};
+        self.next = __atomic_load_n(&newest, __ATOMIC_SEQ_CST);
+        while (!__atomic_compare_exchange_n(&newest, &self.next, &self, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
+        }
+        __atomic_fetch_add(&arrivals, 1, __ATOMIC_SEQ_CST);
+        wakeSleepers(arrivals);
+        while (__atomic_load_n(&gate, __ATOMIC_SEQ_CST) == closed) {
+            sleepWhile(gate, closed);
+        }
+    }
+    __atomic_fetch_sub(&insideHandler, 1, __ATOMIC_SEQ_CST);
+}
+
+/// The library's sigaction() is replaced by sanitizers, and can't be told which code ends the handler.
+VELMOR_PLAIN_CODE long setAction(int signal, const KernelAction* action, KernelAction* old) {
+    return systemCall(SYS_rt_sigaction, signal, asArgument(action), asArgument(old), sizeof(std::uint64_t));
+}
+
+/// No other handler runs in a held thread. The signal itself stays open (SA_NODEFER): a thread on its way to the gate
+/// has to look different from one that refuses the signal.
+KernelAction holdingAction(int signal) {
+    constexpr unsigned long restorerGiven = 0x04000000;
+    return {waitAtGate, SA_SIGINFO | SA_RESTART | SA_ONSTACK | SA_NODEFER | restorerGiven, velmorSignalReturn,
+            ~(std::uint64_t{1} << (signal - 1))};
+}
+
+KernelAction ignoringAction() {
+    KernelAction ignore{};
+    const auto handler = SIG_IGN;
+    std::memcpy(&ignore.handler, &handler, sizeof handler);
+    return ignore;
+}
+
+/// Takes the first of the upper signals that nobody handles.
+bool installHandler() {
+    if (holdSignal != 0) {
+        return true;
+    }
+    for (int signal = SIGRTMIN + 7; signal <= SIGRTMAX; ++signal) {
+        const auto action = holdingAction(signal);
+        if (setAction(signal, nullptr, &previousAction) == 0 && previousAction.handler == nullptr &&
+            setAction(signal, &action, nullptr) == 0) {
+            holdSignal = signal;
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class ThreadState { Gone, Waiting, Running, Refusing };
+
+/// What the system says of a thread of this process. A thread that waits in a call which no signal interrupts counts as
+/// refusing: it meets the signal before its next instruction.
+ThreadState stateOf(pid_t id) {
+    std::array<char, 48> path{"/proc/self/task/"};
+    std::memcpy(std::to_chars(path.data() + 16, path.data() + 40, id).ptr, "/status", 8);
+    const long file = systemCall(SYS_openat, AT_FDCWD, asArgument(path.data()), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return ThreadState::Gone;
+    }
+    std::array<char, 4096> text{};
+    const long size = systemCall(SYS_read, file, asArgument(text.data()), text.size() - 32);
+    systemCall(SYS_close, file);
+
+    const std::string_view status{text.data(), size > 0 ? static_cast<std::size_t>(size) : 0};
+    constexpr std::string_view stateField = "\nState:\t";    // then a letter
+    constexpr std::string_view blockedField = "\nSigBlk:\t"; // then 16 digits, the highest signals first
+    const auto state = status.find(stateField);
+    const auto blocked = status.find(blockedField);
+    if (state == status.npos || blocked == status.npos) {
+        return ThreadState::Gone;
+    }
+    const char letter = text[state + stateField.size()];
+    if (letter == 'Z' || letter == 'X') {
+        return ThreadState::Gone;
+    }
+    std::uint64_t mask = 0;
+    const char* const digits = &text[blocked + blockedField.size()];
+    std::from_chars(digits, digits + 16, mask, 16);
+    if (letter == 'D' || (mask >> (holdSignal - 1) & 1) != 0) {
+        return ThreadState::Refusing;
+    }
+    return letter == 'R' ? ThreadState::Running : ThreadState::Waiting;
+}
+
+VELMOR_PLAIN_CODE bool wasSignalled(pid_t id) {
+    for (std::size_t i = 0; i < signalledCount; ++i) {
+        if (signalled[i] == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+VELMOR_PLAIN_CODE bool hasArrived(pid_t id) {
+    for (auto* thread = __atomic_load_n(&newest, __ATOMIC_SEQ_CST); thread != nullptr; thread = thread->next) {
+        if (thread->id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class Listing { NothingNew, NewThreads, Failed };
+
+/// Signals every thread that has not been signalled yet.
+VELMOR_PLAIN_CODE Listing signalNewThreads() {
+    static const char path[] = "/proc/self/task";
+    alignas(dirent64) static char buffer[32 * 1024];
+    const long folder = systemCall(SYS_openat, AT_FDCWD, asArgument(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const long process = systemCall(SYS_getpid);
+    const long self = systemCall(SYS_gettid);
+    auto result = folder < 0 ? Listing::Failed : Listing::NothingNew;
+    long size = 0;
+    while (result != Listing::Failed &&
+           (size = systemCall(SYS_getdents64, folder, asArgument(&buffer[0]), sizeof buffer)) > 0) {
+        for (long at = 0; at < size && result != Listing::Failed;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(&buffer[at]);
+            at += entry->d_reclen;
+            pid_t id = 0;
+            for (const char* digit = entry->d_name; *digit >= '0' && *digit <= '9'; ++digit) {
+                id = id * 10 + (*digit - '0');
+            }
+            if (id == 0 || id == self || wasSignalled(id)) {
+                continue;
+            }
+            result = signalledCount < maxThreads ? Listing::NewThreads : Listing::Failed;
+            // The system may be out of room for signals for a moment: the next listing tries again.
+            if (result == Listing::NewThreads && systemCall(SYS_tgkill, process, id, holdSignal) != -EAGAIN) {
+                signalled[signalledCount++] = id;
+            }
+        }
+    }
+    if (folder >= 0) {
+        systemCall(SYS_close, folder);
+    }
+    return size < 0 ? Listing::Failed : result;
+}
+
+bool standsStill(pid_t id) {
+    if (hasArrived(id)) {
+        return true;
+    }
+    const auto state = stateOf(id);
+    return state == ThreadState::Gone || state == ThreadState::Refusing;
+}
+
+VELMOR_PLAIN_CODE std::int64_t nowNanoseconds() {
+    timespec now{};
+    systemCall(SYS_clock_gettime, CLOCK_MONOTONIC, asArgument(&now));
+    return now.tv_sec * std::int64_t{1'000'000'000} + now.tv_nsec;
+}
+
+/// Sleeps until a thread arrives, or for a moment. False if none did.
+bool sawArrival() {
+    constexpr timespec moment{0, 200'000};
+    const int seen = __atomic_load_n(&arrivals, __ATOMIC_SEQ_CST);
+    if (seen < static_cast<int>(signalledCount)) {
+        sleepWhile(arrivals, seen, &moment);
+    }
+    return __atomic_load_n(&arrivals, __ATOMIC_SEQ_CST) != seen;
+}
+
+/// Waits until every signalled thread stands still. False if one doesn't in time.
+bool waitForSignalled(std::int64_t deadline) {
+    while (sawArrival()) {
+    }
+    // Asking the system about a thread is slow, so only now, about those that are left.
+    for (std::size_t i = 0; i < signalledCount; ++i) {
+        while (!standsStill(signalled[i])) {
+            if (nowNanoseconds() > deadline) {
+                return false;
+            }
+            sawArrival();
+        }
+    }
+    return true;
+}
+
+VELMOR_PLAIN_CODE bool holdAll() {
+    while (__atomic_load_n(&insideHandler, __ATOMIC_SEQ_CST) != 0) {
+        systemCall(SYS_sched_yield);
+    }
+    __atomic_store_n(&newest, nullptr, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&arrivals, 0, __ATOMIC_SEQ_CST);
+    signalledCount = 0;
+    heldCount = 0;
+    __atomic_fetch_add(&gate, 1, __ATOMIC_SEQ_CST);
+
+    const auto deadline = nowNanoseconds() + waitSeconds * std::int64_t{1'000'000'000};
+    auto listing = Listing::NewThreads;
+    // A thread that isn't held yet can start another one, so it takes a listing without news to be sure.
+    while (listing == Listing::NewThreads) {
+        listing = signalNewThreads();
+        if (!waitForSignalled(deadline)) {
+            return false;
+        }
+    }
+    for (auto* thread = __atomic_load_n(&newest, __ATOMIC_SEQ_CST); thread != nullptr && heldCount < maxThreads;
+         thread = thread->next) {
+        held[heldCount++] = thread;
+    }
+    return listing == Listing::NothingNew;
+}
+
+void letGo() {
+    std::size_t missing = 0;
+    for (std::size_t i = 0; i < signalledCount; ++i) {
+        if (!hasArrived(signalled[i])) {
+            signalled[missing++] = signalled[i];
+        }
+    }
+    signalledCount = missing;
+    if (missing > 0) {
+        // They refused the signal, and it is still under way to them. Ignoring a signal for a moment takes it away from
+        // all threads: none is left to meet it later, when nobody handles it any more.
+        const auto ignore = ignoringAction();
+        const auto hold = holdingAction(holdSignal);
+        setAction(holdSignal, &ignore, nullptr);
+        setAction(holdSignal, &hold, nullptr);
+    }
+    __atomic_fetch_add(&gate, 1, __ATOMIC_SEQ_CST);
+    wakeSleepers(gate);
+}
+
+/// A thread that took the signal out of its queue just before letGo() emptied it may not have reached the handler yet.
+/// Such a thread is running: once seen waiting, it has nothing more to do with us.
+void waitForStragglers() {
+    constexpr int patience = 100;
+    constexpr timespec moment{0, 500'000};
+    for (std::size_t i = 0; i < signalledCount; ++i) {
+        for (int tries = 0; tries < patience && stateOf(signalled[i]) == ThreadState::Running; ++tries) {
+            systemCall(SYS_nanosleep, asArgument(&moment));
+        }
+    }
+}
+
+} // namespace
+
+HeldThreads::HeldThreads() {
+    holderLock.lock();
+    if (installHandler()) {
+        holding_ = holdAll();
+        if (!holding_) {
+            letGo();
+        }
+    }
+    if (!holding_) {
+        holderLock.unlock();
+    }
+}
+
+HeldThreads::~HeldThreads() {
+    if (holding_) {
+        letGo();
+        holderLock.unlock();
+    }
+}
+
+std::size_t HeldThreads::count() const {
+    return heldCount;
+}
+
+// The context lies on another thread's stack, and sanitizers would call that a race or a stray pointer.
+VELMOR_PLAIN_CODE std::uintptr_t HeldThreads::instructionPointer(std::size_t index) const {
+    return static_cast<std::uintptr_t>(held[index]->context->uc_mcontext.gregs[REG_RIP]);
+}
+
+VELMOR_PLAIN_CODE void HeldThreads::setInstructionPointer(std::size_t index, std::uintptr_t address) {
+    held[index]->context->uc_mcontext.gregs[REG_RIP] = static_cast<greg_t>(address);
+}
+
+bool HeldThreads::anyInside(std::span<const AddressRange> ranges) const {
+    for (std::size_t i = 0; i < count(); ++i) {
+        for (const auto& range : ranges) {
+            if (range.contains(instructionPointer(i))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void releaseThreadControl() {
+    const std::lock_guard lock{holderLock};
+    if (holdSignal == 0) {
+        return;
+    }
+    while (__atomic_load_n(&insideHandler, __ATOMIC_SEQ_CST) != 0) {
+        systemCall(SYS_sched_yield);
+    }
+    waitForStragglers();
+    KernelAction current{};
+    setAction(holdSignal, nullptr, &current);
+    if (current.handler == waitAtGate) {
+        setAction(holdSignal, &previousAction, nullptr);
+    }
+    holdSignal = 0;
+}
+
+} // namespace velmor

@@ -1,0 +1,39 @@
+#include "core/platform/UiThread.h"
+
+#include "core/host/PlatformServices.h"
+#include "core/platform/HostServices.h"
+
+#include <exception>
+
+namespace velmor {
+namespace {
+
+/// A task on its way through the process's dispatcher, which is C and no place for an exception to pass.
+struct Errand {
+    const std::function<void()>& task;
+    std::exception_ptr failure;
+
+    static void run(void* errand) {
+        auto& self = *static_cast<Errand*>(errand);
+        try {
+            self.task();
+        } catch (...) {
+            self.failure = std::current_exception();
+        }
+    }
+};
+
+} // namespace
+
+void runOnUiThread(const std::function<void()>& task) {
+    Errand errand{task, nullptr};
+    const auto hostRun = hostServices().runOnUiThread;
+    if (hostRun == nullptr || !hostRun(&Errand::run, &errand)) {
+        Errand::run(&errand);
+    }
+    if (errand.failure) {
+        std::rethrow_exception(errand.failure);
+    }
+}
+
+} // namespace velmor

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmor {
+
+/// The character that a chat line begins with to be a command. Stored in the config. The chat's thread and the config's
+/// may be two: read and write it through core/Relaxed.h.
+inline char commandPrefix = '.';
+
+} // namespace velmor

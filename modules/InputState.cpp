@@ -1,0 +1,7 @@
+#include "modules/InputState.h"
+
+namespace velmor {
+
+InputState inputState;
+
+} // namespace velmor

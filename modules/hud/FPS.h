@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/TextModule.h"
+
+#include <string_view>
+
+namespace velmor {
+
+/// Frames of the last second.
+class FPS final : public TextModule {
+public:
+    static constexpr std::string_view className = "FPS";
+
+    FPS();
+
+    [[nodiscard]] std::string getName() const override { return "FPS"; }
+    void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 65); }
+
+private:
+    [[nodiscard]] std::string text() const override;
+};
+
+} // namespace velmor

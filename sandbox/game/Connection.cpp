@@ -1,0 +1,17 @@
+#include "sandbox/game/Connection.h"
+
+#include "sandbox/game/Packets.h"
+
+namespace sandbox {
+
+void Sender::send(velmor::Packet* packet) {
+    const auto* const known = dynamic_cast<const GamePacket*>(packet);
+    sent.push_back({packet->getId(), known == nullptr ? "{}" : known->fields});
+    if (connection_.serverAddress.empty() && packet->handler != nullptr) {
+        // Not owned: the packet is its sender's.
+        std::shared_ptr<velmor::Packet> borrowed(std::shared_ptr<void>(), packet);
+        packet->handler->handle(velmor::NetworkSource{}, localServer, borrowed);
+    }
+}
+
+} // namespace sandbox

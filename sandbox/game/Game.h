@@ -1,0 +1,177 @@
+#pragma once
+
+#include "sandbox/game/ChatBox.h"
+#include "sandbox/game/Connection.h"
+#include "sandbox/game/Entities.h"
+#include "sandbox/game/GameObjects.h"
+#include "sandbox/game/Gui.h"
+#include "sandbox/game/InputRecord.h"
+#include "sandbox/game/LabelStyle.h"
+#include "sandbox/game/Main.h"
+#include "sandbox/game/Mob.h"
+#include "sandbox/game/Renderer.h"
+#include "sandbox/game/Screen.h"
+#include "sandbox/game/SubClient.h"
+#include "sandbox/game/ViewRecord.h"
+#include "sandbox/world/Camera.h"
+#include "sandbox/world/World.h"
+#include "sandbox/world/WorldMesh.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct GameSetup {
+    Vec2 windowSize{1280, 720};
+    float guiScale{2};
+    FontMode fonts{FontMode::Real};
+};
+
+/// What the hud shows beside what the player's own state says.
+struct HudState {
+    /// Empty: no boss.
+    std::string bossName;
+    bool sidebar{};
+    /// The sidebar is the one that TheHive's server sends.
+    bool hiveSidebar{};
+};
+
+/// The stand-in game: one in a process at a time. Its functions are reached through their entries, from its own code too;
+/// the bodies lie in the *Functions.cpp files and find the game through game(). All of it runs on one thread.
+class Game {
+public:
+    explicit Game(const GameSetup& setup);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- What happens to the game ---
+
+    /// Time goes by: the ticks that are due, and one frame.
+    void frame(std::int64_t nanoseconds);
+    void resize(Vec2 windowSize);
+
+    void enterWorld();
+    void leaveWorld();
+    /// A world on a server, by way of the game's own function for it.
+    void connect(const std::string& address, std::uint16_t port);
+    void changeDimension(std::int32_t id);
+
+    /// Puts a screen over the others; see canBeOpened(). Not outside a world.
+    void openScreen(const std::string& name);
+    void closeScreen();
+
+    void pressKey(std::int32_t key, bool down);
+    /// `pressed` of the wheel is 1 upwards and -1 downwards.
+    void pressMouse(std::int8_t button, std::int8_t pressed);
+    void moveMouse(Vec2 position);
+    void turnMouse(Vec2 delta);
+    void typeInChat(const std::string& text);
+    void submitChat();
+
+    /// False if there is no such packet or nobody handles it. `fields` is a JSON object.
+    bool receive(std::int32_t id, const std::string& fields);
+    void handlePacket(std::int32_t id, const velmor::NetworkHandler& handler, const velmor::Packet& packet);
+    void send(std::int32_t id, const std::string& fields);
+
+    /// Null outside a world or for a type without a name.
+    Mob* spawn(const std::string& type, Vec3 eyes);
+    /// Null if there is no such actor.
+    [[nodiscard]] velmor::Actor* findActor(std::uint64_t runtimeId);
+    /// By the player, at an actor; false if nothing was hit.
+    bool attack(std::uint64_t runtimeId);
+
+    // --- For the bodies ---
+
+    void tick();
+    [[nodiscard]] velmor::LocalPlayer* player();
+    [[nodiscard]] bool isInWorld() const { return level != nullptr; }
+    [[nodiscard]] bool isHeld(const std::string& action);
+    /// From 0 to 1, of the way from the last tick to the next.
+    [[nodiscard]] float partialTick() const;
+    void label(const std::string& text, Vec2 position, const LabelStyle& style);
+    void box(velmor::RectF area, const Color& color);
+    /// Sky, landscape and rain, which cost too much for a frame that nobody looks at.
+    void completePicture(DrawList& list) const;
+    /// What an actor looks like: "player" for the user's own.
+    [[nodiscard]] std::string typeOf(const velmor::Actor& actor) const;
+    /// From the middle of its feet to its eyes, in blocks.
+    [[nodiscard]] float eyeHeightOf(const velmor::Actor& actor) const;
+
+    // --- The game's objects ---
+
+    Main main;
+    SubClient client{main};
+    Gui gui;
+    Sender sender;
+    Endpoint networkHandler;
+    velmor::GameTimer gameTimer;
+    velmor::GameTimer renderTimer{60};
+    velmor::GameTimers timers{&gameTimer, &renderTimer};
+    velmor::LevelRenderState levelRender;
+    std::shared_ptr<ChatBox> chatBox = std::make_shared<ChatBox>();
+    InventoryController inventory;
+
+    /// Null outside a world, all of them.
+    std::unique_ptr<World> world;
+    std::unique_ptr<GameLevel> level;
+    std::unique_ptr<GameDimension> dimension;
+    std::unique_ptr<Entities> entities;
+    std::vector<std::unique_ptr<Mob>> mobs;
+
+    Renderer renderer;
+    Camera camera;
+    velmor::CameraRecord cameraRecord;
+    velmor::FogState fog;
+    HudState hud;
+
+    /// The hud or the start screen, and what lies over it, if anything does.
+    std::unique_ptr<Screen> baseScreen;
+    std::unique_ptr<Screen> topScreen;
+
+    // --- What the game remembers of itself ---
+
+    ViewRecord view;
+    InputRecord input;
+    /// Virtual-key codes, and codes of the gamepad's table of mappings.
+    std::set<std::int32_t> heldKeys;
+    std::set<std::int32_t> heldPadButtons;
+    /// Left and right, each axis from -1 to 1.
+    std::array<Vec2, 2> sticks{};
+    std::int32_t animationTick{};
+    std::uint64_t frames{};
+    std::uint64_t ticks{};
+    std::uint64_t worldFrames{};
+    std::uint64_t containerUpdates{};
+    std::int32_t playerEvents{};
+    std::int32_t lastPacketHandled{};
+    std::vector<std::string> sounds;
+    /// Called by the end of a frame; to show it in a window.
+    std::function<void()> onPresent;
+
+private:
+    void createWorldObjects(std::int32_t dimensionId);
+    void drawScreens();
+    void drawLayer(Screen& screen);
+    void updateHudControls();
+
+    mutable std::unique_ptr<WorldMesh> mesh_;
+    std::unique_ptr<Screen> toasts_;
+    std::unique_ptr<Screen> popups_;
+    std::unique_ptr<Screen> top_;
+    velmor::GameApp app_{&main};
+    velmor::GameRoot root_{&app_};
+    std::int64_t sinceTick_{};
+    std::uint64_t lastRuntimeId_{};
+};
+
+/// The game of this process. Only to be called while there is one.
+[[nodiscard]] Game& game();
+
+} // namespace sandbox

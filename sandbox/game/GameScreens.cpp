@@ -1,0 +1,114 @@
+#include "sandbox/game/Game.h"
+
+#include "sandbox/entries/Entries.h"
+#include "sandbox/game/LabelStyle.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t shownChatLines = 8;
+
+} // namespace
+
+void Game::resize(Vec2 windowSize) {
+    gui.windowSize = windowSize;
+    const Vec2 windowScale{1, 1};
+    velmor::game_recomputeGuiSize(&gui, &windowScale);
+}
+
+void Game::openScreen(const std::string& name) {
+    topScreen = std::make_unique<Screen>(name, gui.guiSize);
+    heldKeys.clear();
+    static_cast<velmor::GameClient&>(client).releaseMouse();
+    if (name == "chat_screen") {
+        typeInChat("");
+    }
+}
+
+void Game::closeScreen() {
+    if (topScreen != nullptr) {
+        topScreen.reset();
+        static_cast<velmor::GameClient&>(client).grabMouse();
+    }
+}
+
+void Game::typeInChat(const std::string& text) {
+    chatBox->typedText = text;
+    std::shared_ptr<velmor::ChatScreen> screen = chatBox;
+    velmor::game_rebuildChatSuggestions(&chatBox->suggestions, &screen, &chatBox->typedText);
+}
+
+void Game::submitChat() {
+    const std::string line = chatBox->typedText;
+    chatBox->typedText.clear();
+    if (!line.empty()) {
+        velmor::game_submitChatLine(chatBox.get(), &line);
+    }
+    closeScreen();
+}
+
+void Game::label(const std::string& text, Vec2 position, const LabelStyle& style) {
+    velmor::game_drawLabelText(const_cast<LabelStyle*>(&style), &text, &position);
+}
+
+void Game::box(velmor::RectF area, const Color& color) {
+    BatchOp batch{static_cast<int>(velmor::Primitive::Quads), "ui_fill", {}, {}};
+    for (const Vec2 corner : {Vec2{area.x0, area.y1}, {area.x1, area.y1}, {area.x1, area.y0}, {area.x0, area.y0}}) {
+        batch.vertices.push_back({corner.x, corner.y, 0, color, 0, 0});
+    }
+    renderer.addToInterface({std::move(batch), {}, DrawnBy::Game});
+}
+
+void Game::updateHudControls() {
+    if (!isInWorld()) {
+        return;
+    }
+    Screen& screen = *baseScreen;
+    screen.find("boss_bar_control")->shown = !hud.bossName.empty();
+    screen.find("boss_name")->text = hud.bossName;
+    screen.find("chat_panel")->shown = !gui.chatLines.empty();
+    std::string chat;
+    const std::size_t count = gui.chatLines.size();
+    for (std::size_t i = count - std::min(count, shownChatLines); i < count; ++i) {
+        chat += (chat.empty() ? "" : "\n") + gui.chatLines[i].text;
+    }
+    screen.find("chat_text")->text = chat;
+    const Vec3 eyes = client.player->state.position;
+    std::string place = "Position:";
+    for (const float coordinate : {eyes.x, eyes.y - Player::eyeHeight, eyes.z}) {
+        place += " " + std::to_string(static_cast<int>(std::floor(coordinate)));
+    }
+    screen.find("player_position_text")->text = place;
+    for (const char* const name : {"sidebar", "scoreboard_sidebar_for_hive"}) {
+        Control* const sidebar = screen.find(name);
+        sidebar->shown = hud.sidebar && hud.hiveSidebar == (sidebar->name != "sidebar");
+        findControl(*sidebar, "scoreboard_sidebar_title")->text = "Scores";
+        findControl(*sidebar, "scoreboard_sidebar_player")->text = client.user ? client.user->displayName : "";
+        findControl(*sidebar, "scoreboard_sidebar_score")->text = "7";
+    }
+}
+
+void Game::drawLayer(Screen& screen) {
+    // Whoever moved a control keeps it there; only a GUI of another size is laid out anew.
+    if (!(screen.root->size == gui.guiSize)) {
+        screen.layOut(gui.guiSize);
+    }
+    velmor::game_renderScreen(&screen, &renderer.ui);
+}
+
+void Game::drawScreens() {
+    updateHudControls();
+    drawLayer(*baseScreen);
+    if (topScreen != nullptr) {
+        drawLayer(*topScreen);
+    }
+    for (Screen* const layer : {toasts_.get(), popups_.get(), top_.get()}) {
+        drawLayer(*layer);
+    }
+}
+
+} // namespace sandbox

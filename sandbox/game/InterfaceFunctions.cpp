@@ -1,0 +1,183 @@
+// Texts, controls and the chat: bodies of core/host/functions/Interface.inc.
+
+#include "core/host/Items.h"
+#include "sandbox/entries/Entries.h"
+#include "sandbox/game/Game.h"
+#include "sandbox/game/LabelStyle.h"
+#include "sandbox/game/Packets.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using sandbox::Control;
+using sandbox::DrawnBy;
+using sandbox::Game;
+using velmor::Vec2;
+using velmor::Vec3;
+
+constexpr int labelFont = 6;
+constexpr std::size_t maxChatLength = 4096;
+constexpr std::size_t maxChatLines = 100;
+constexpr std::array<std::string_view, 4> serverCommands{"gamemode", "help", "tell", "time"};
+
+void drawPicture(Game& game, const Control& control, const char* path) {
+    game.renderer.addToInterface(
+        {sandbox::ImageOp{path, control.absolute, control.size, {0, 0}, {1, 1}}, {}, DrawnBy::Game});
+}
+
+/// Where a place in the world is on the screen, in UI units; nothing for one behind the camera.
+std::optional<Vec2> onScreen(const Game& game, Vec3 place) {
+    const Vec3 origin = game.camera.origin();
+    const velmor::Matrix4& m = game.renderer.list.worldProjection;
+    const Vec3 p{place.x - origin.x, place.y - origin.y, place.z - origin.z};
+    const float w = p.x * m.m[3] + p.y * m.m[7] + p.z * m.m[11] + m.m[15];
+    if (w <= 0) {
+        return std::nullopt;
+    }
+    const Vec3 clip = sandbox::transform(m, p);
+    const Vec2 size = game.gui.guiSize;
+    return Vec2{(clip.x / w + 1) * size.x / 2, (1 - clip.y / w) * size.y / 2};
+}
+
+std::string slotName(const std::string& container, std::int32_t slot) { return container + ":" + std::to_string(slot); }
+
+} // namespace
+
+namespace velmor {
+extern "C" {
+
+void body_displayClientMessage(GameGui* gui, const std::string* text) {
+    ChatMessage message{*text};
+    game_addChatLine(gui, &message);
+}
+
+void body_addChatLine(GameGui* gui, ChatMessage* message) {
+    if (message->text.size() > maxChatLength) {
+        return;
+    }
+    gui->chatLines.push_back(*message);
+    if (gui->chatLines.size() > maxChatLines) {
+        gui->chatLines.erase(gui->chatLines.begin());
+    }
+}
+
+void body_submitChatLine(ChatScreen* /*screen*/, const std::string* line) {
+    sandbox::game().send(sandbox::packetId::text, nlohmann::json{{"message", *line}}.dump(
+                                                      -1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void body_completeChatText(ChatScreen* screen) {
+    const auto& entries = sandbox::game().chatBox->suggestions.entries;
+    if (!entries.empty()) {
+        sandbox::game().typeInChat("/" + entries.front().completedText);
+    }
+    (void)screen;
+}
+
+void body_rebuildChatSuggestions(ChatSuggestions* list, std::shared_ptr<ChatScreen>* /*screen*/,
+                                 const std::string* typed) {
+    list->entries.clear();
+    for (const std::string_view command : serverCommands) {
+        if (!typed->empty() && typed->front() == '/' && command.substr(0, typed->size() - 1) == typed->substr(1)) {
+            list->entries.push_back({"/" + std::string(command), std::string(command), "", 0});
+        }
+    }
+}
+
+void body_drawLabelText(void* renderer, const std::string* text, const Vec2* position) {
+    const auto& style = *static_cast<const sandbox::LabelStyle*>(renderer);
+    sandbox::game().renderer.addToInterface(
+        {sandbox::TextOp{*text, *position, style.color, 1, style.scale, labelFont, style.shadow}, {}, DrawnBy::Game});
+}
+
+void body_drawNameText(void* renderer, const std::string* text, const Vec3* position) {
+    Game& game = sandbox::game();
+    const auto& parameters = *static_cast<const NametagParameters*>(renderer);
+    game.view.actors.back().nameTag = *text;
+    if (auto place = onScreen(game, *position)) {
+        const float width = game.renderer.fonts.find("UIFont")->getLineLength(*text, 1, false);
+        place->x -= width / 2;
+        game.box({place->x - 1, place->y - 1, place->x + width + 1, place->y + sandbox::lineHeight},
+                 parameters.backgroundColor);
+        game.renderer.addToInterface(
+            {sandbox::TextOp{*text, *place, parameters.textColor, 1, 1, labelFont, false}, {}, DrawnBy::Game});
+    }
+}
+
+void body_drawPortalOverlay(void* /*renderer*/, UiRenderContext* /*context*/) {
+    Game& game = sandbox::game();
+    game.view.portalOverlay = true;
+    sandbox::ImageOp image{"textures/blocks/portal", {0, 0}, game.gui.guiSize, {0, 0}, {1, 1}};
+    image.alpha = 0.5F;
+    game.renderer.addToInterface({std::move(image), {}, DrawnBy::Game});
+}
+
+void body_drawCrosshair(UiControl* control, UiRenderContext* /*context*/, GameClient* /*gameClient*/,
+                        const Vec2* /*controlSize*/, void* /*pass*/, void* /*owner*/) {
+    Game& game = sandbox::game();
+    auto& own = static_cast<Control&>(*control);
+    own.drawn = game.view.crosshair = true;
+    drawPicture(game, own, "textures/ui/cross_hair");
+}
+
+void body_recomputeGuiSize(GameGui* gui, const Vec2* windowScale) {
+    gui->guiScale = static_cast<const sandbox::Gui*>(gui)->wantedScale * windowScale->x;
+    gui->inverseGuiScale = 1 / gui->guiScale;
+    gui->guiSize = {gui->windowSize.x / gui->guiScale, gui->windowSize.y / gui->guiScale};
+}
+
+void body_hoverContainerSlot(ContainerScreenController* /*controller*/, const std::string* container,
+                             std::int32_t slot) {
+    sandbox::game().view.hoveredSlot = slotName(*container, slot);
+}
+
+void body_selectContainerSlot(ContainerScreenController* /*controller*/, const std::string* container,
+                              std::int32_t slot) {
+    sandbox::game().view.selectedSlot = slotName(*container, slot);
+}
+
+void body_drawHudControl(void* /*renderer*/, UiRenderContext* /*context*/, UiControl* control) {
+    Game& game = sandbox::game();
+    auto& own = static_cast<Control&>(*control);
+    own.drawn = game.view.mobEffects = true;
+    drawPicture(game, own, "textures/ui/mob_effect_background");
+}
+
+void body_visitControl(void* visitor, UiControl* control) {
+    Game& game = sandbox::game();
+    auto& own = static_cast<Control&>(*control);
+    const bool hasText = (own.components & uiComponent::text) != 0;
+    if ((own.components & uiComponent::image) != 0) {
+        const Vec2 end{own.absolute.x + own.size.x, own.absolute.y + own.size.y};
+        game.box({own.absolute.x, own.absolute.y, end.x, end.y}, {0, 0, 0, 0.4F});
+        own.drawn = true;
+    }
+    if (hasText) {
+        game_drawControlText(control, static_cast<UiRenderContext*>(visitor), nullptr);
+    } else {
+        own.drawn = true;
+    }
+}
+
+void body_drawPaperDoll(void* /*renderer*/, UiRenderContext* /*context*/, UiControl* control) {
+    Game& game = sandbox::game();
+    auto& own = static_cast<Control&>(*control);
+    own.drawn = game.view.paperDoll = true;
+    drawPicture(game, own, "textures/ui/paper_doll");
+}
+
+void body_drawControlText(UiControl* control, UiRenderContext* /*context*/, void* /*pass*/) {
+    auto& own = static_cast<Control&>(*control);
+    own.drawn = true;
+    sandbox::game().label(own.text, own.absolute, {});
+}
+
+bool body_cursorIsHidden(GameClient* /*gameClient*/) { return sandbox::game().main.mouseGrabbed; }
+
+} // extern "C"
+} // namespace velmor

@@ -1,0 +1,136 @@
+#include "sandbox/game/Player.h"
+
+#include "sandbox/entries/Entries.h"
+#include "sandbox/game/Game.h"
+#include "sandbox/world/World.h"
+
+#include <cmath>
+
+namespace sandbox {
+namespace {
+
+using velmor::Vec2;
+using velmor::Vec3;
+
+// Blocks, and blocks a tick.
+constexpr float halfWidth = 0.3F;
+constexpr float height = 1.8F;
+constexpr float walkSpeed = 0.216F;
+constexpr float gravity = 0.08F;
+constexpr float drag = 0.98F;
+constexpr float jumpSpeed = 0.42F;
+constexpr float swimSpeed = 0.12F;
+constexpr float stepLength = 2;
+constexpr float degreesToRadians = 0.017453292F;
+
+constexpr std::int32_t stepSound = 3;
+
+int blockOf(float coordinate) { return static_cast<int>(std::floor(coordinate)); }
+
+} // namespace
+
+Player::Player() {
+    action_.player = this;
+    gameMode = &action_;
+}
+
+void Player::onPlayerEvent() { game().playerEvents++; }
+
+bool Player::attack(velmor::Actor* target, const std::int32_t* /*flags*/) {
+    if (target == nullptr) {
+        return false;
+    }
+    target->hurtTime = 10;
+    const std::string sound = "game.player.attack.strong";
+    velmor::game_playSoundAt(level, &sound, &target->state.position, 1, 1);
+    return true;
+}
+
+void Player::update(void* /*context*/) {
+    state.previousPosition = state.position;
+    const float walkedBefore = walked;
+    moveSideways(wantedVelocity());
+    fall();
+    state.velocity = {state.position.x - state.previousPosition.x, state.velocity.y,
+                      state.position.z - state.previousPosition.z};
+    walked += std::hypot(state.velocity.x, state.velocity.z);
+    if (std::floor(walkedBefore / stepLength) != std::floor(walked / stepLength)) {
+        velmor::game_playSoundEvent(level, stepSound, &state.position, 0);
+    }
+}
+
+Vec2 Player::wantedVelocity() const {
+    const float ahead = static_cast<float>(moveInput->forward) - static_cast<float>(moveInput->backward);
+    const float right = static_cast<float>(moveInput->right) - static_cast<float>(moveInput->left);
+    const float length = std::hypot(ahead, right);
+    if (length == 0) {
+        return {};
+    }
+    const float factor = moveInput->sneak ? 0.3F : moveInput->sprint ? 1.3F : 1.0F;
+    const float speed = walkSpeed * factor / length;
+    const float yaw = rotation.yaw * degreesToRadians;
+    return {(-std::sin(yaw) * ahead - std::cos(yaw) * right) * speed,
+            (std::cos(yaw) * ahead - std::sin(yaw) * right) * speed};
+}
+
+// Each axis on its own, so that one slides along a wall; a single block is stepped over.
+void Player::moveSideways(Vec2 velocity) {
+    for (const Vec3 step : {Vec3{velocity.x, 0, 0}, Vec3{0, 0, velocity.y}}) {
+        const Vec3 there{state.position.x + step.x, state.position.y, state.position.z + step.z};
+        const Vec3 above{there.x, there.y + 1, there.z};
+        if (fits(there)) {
+            state.position = there;
+        } else if (onGround_ && fits(above)) {
+            state.position = above;
+        }
+    }
+}
+
+void Player::fall() {
+    const bool swims = isInFluid();
+    if (moveInput->jump && (swims || onGround_)) {
+        state.velocity.y = swims ? swimSpeed : jumpSpeed;
+    } else {
+        state.velocity.y = (state.velocity.y - gravity) * drag;
+        if (swims) {
+            state.velocity.y = std::fmax(state.velocity.y, -swimSpeed);
+        }
+    }
+    const Vec3 there{state.position.x, state.position.y + state.velocity.y, state.position.z};
+    onGround_ = false;
+    if (fits(there)) {
+        state.position = there;
+        return;
+    }
+    if (state.velocity.y < 0) {
+        onGround_ = true;
+        // Onto the block below, unless that is where the feet are already.
+        const float ground = std::floor(there.y - eyeHeight) + 1;
+        const Vec3 landed{there.x, ground + eyeHeight, there.z};
+        if (landed.y <= state.position.y && fits(landed)) {
+            state.position = landed;
+        }
+    }
+    state.velocity.y = 0;
+}
+
+bool Player::fits(Vec3 eyes) const {
+    const float feet = eyes.y - eyeHeight;
+    for (int y = blockOf(feet + 0.001F); y <= blockOf(feet + height); ++y) {
+        for (int z = blockOf(eyes.z - halfWidth); z <= blockOf(eyes.z + halfWidth); ++z) {
+            for (int x = blockOf(eyes.x - halfWidth); x <= blockOf(eyes.x + halfWidth); ++x) {
+                if (isSolid(game().world->blockAt(x, y, z))) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool Player::isInFluid() const {
+    const Vec3& eyes = state.position;
+    return isFluid(game().world->blockAt(blockOf(eyes.x), blockOf(eyes.y - 1), blockOf(eyes.z)));
+}
+
+} // namespace sandbox

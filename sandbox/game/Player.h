@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/host/Actor.h"
+#include "core/host/Components.h"
+#include "core/host/Items.h"
+
+namespace sandbox {
+
+/// The user's own actor. Its table of virtual functions is a symbol that the game's entries name.
+class Player final : public velmor::LocalPlayer {
+public:
+    /// From the feet to the eyes, in blocks.
+    static constexpr float eyeHeight = 1.62F;
+
+    Player();
+
+    velmor::ItemStack heldItem;
+    bool onFire{};
+    bool inPortal{};
+    /// The block that the head is in; 0 for air.
+    std::uint16_t headBlock{};
+    /// What the movement goes by; never null while the player is in a world.
+    velmor::MoveInputComponent* moveInput{};
+    /// Blocks walked, for the bob and the steps.
+    float walked{};
+
+    void onPlayerEvent() override;
+    bool attack(velmor::Actor* target, const std::int32_t* flags) override;
+    void update(void* context) override;
+
+private:
+    class Action final : public velmor::GameMode {};
+
+    [[nodiscard]] velmor::Vec2 wantedVelocity() const;
+    void moveSideways(velmor::Vec2 velocity);
+    void fall();
+    [[nodiscard]] bool fits(velmor::Vec3 eyes) const;
+    [[nodiscard]] bool isInFluid() const;
+
+    Action action_;
+    bool onGround_{};
+};
+
+} // namespace sandbox

@@ -1,0 +1,268 @@
+// What the world looks like and where it is seen from: bodies of core/host/functions/World.inc, and the level's render,
+// which calls them.
+
+#include "core/host/Components.h"
+#include "core/host/GameOptions.h"
+#include "core/host/Items.h"
+#include "sandbox/entries/Entries.h"
+#include "sandbox/entries/PatchSites.h"
+#include "sandbox/game/Game.h"
+#include "sandbox/game/Orientation.h"
+#include "sandbox/world/WorldOps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using sandbox::Game;
+using sandbox::Mob;
+using velmor::Color;
+using velmor::Matrix4;
+using velmor::Vec2;
+using velmor::Vec3;
+
+constexpr float pi = 3.14159265F;
+constexpr std::int32_t dayTicks = 24000;
+constexpr float degreesPerPixel = 0.15F;
+constexpr float reach = 5;
+constexpr float hurtLeanDegrees = 14;
+constexpr float hurtTicks = 10;
+constexpr std::int32_t explosionSound = 40;
+
+/// From 0 at night to 1 by day.
+float daylight(float timeOfDay) { return std::clamp(std::cos(timeOfDay * 2 * pi) * 2 + 0.5F, 0.0F, 1.0F); }
+
+Color scaled(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
+
+Vec3 between(Vec3 from, Vec3 to, float part) {
+    return {from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part, from.z + (to.z - from.z) * part};
+}
+
+void setUpCamera(Game& game) {
+    auto* const options = game.client.getOptions();
+    const velmor::LocalPlayer& player = *game.player();
+    sandbox::Camera& camera = game.camera = sandbox::Camera{};
+    sandbox::ViewRecord& view = game.view;
+    const float partialTick = game.partialTick();
+    view.perspective = velmor::game_cameraPerspective(options);
+    camera.perspective = static_cast<sandbox::Perspective>(std::clamp(view.perspective, 0, 2));
+    camera.position = between(player.state.previousPosition, player.state.position, partialTick);
+    camera.fieldOfViewDegrees = view.fieldOfView = velmor::game_fieldOfView(&game.renderer, partialTick, true);
+    game.cameraRecord.orientation = sandbox::orientationOf(player.rotation);
+    velmor::game_updateCameraRotation(&game.cameraRecord);
+    if (game.client.options.at(velmor::optionId::viewBobbing).boolValue) {
+        camera.bob.y = view.bob = bobHeight(std::sin(game.client.player->walked * pi));
+    }
+    hurtCamera(&camera);
+    if (camera.perspective != sandbox::Perspective::FirstPerson) {
+        const float side = camera.perspective == sandbox::Perspective::Back ? -1 : 1;
+        const Vec3 look = sandbox::lookDirection(camera.yawDegrees, camera.pitchDegrees);
+        const Vec3 away{look.x * side, look.y * side, look.z * side};
+        if (const auto wall = game.world->raycast(camera.position, away, camera.distance)) {
+            camera.distance = std::max(wall->distance - 0.2F, 0.0F);
+        }
+    }
+    view.cameraPosition = camera.origin();
+    view.cameraRoll = camera.rollDegrees;
+    const float aspect = game.gui.windowSize.x / game.gui.windowSize.y;
+    game.levelRender = {camera.view(), camera.projection(aspect), camera.origin()};
+    game.renderer.list.worldProjection = camera.worldProjection(aspect);
+    game.renderer.list.handProjection = sandbox::perspective(70, aspect, 0.05F, 10);
+}
+
+void lightUp(Game& game) {
+    auto* const dimension = game.dimension.get();
+    sandbox::ViewRecord& view = game.view;
+    sandbox::DrawList& list = game.renderer.list;
+    view.timeOfDay = velmor::game_timeOfDay(dimension, game.level->time, game.partialTick());
+    const float light = daylight(view.timeOfDay);
+    view.skyColor = list.clearColor = *velmor::game_skyColor(&view.skyColor, dimension, light);
+    view.fogColor = list.fogColor = *velmor::game_fogColor(&view.fogColor, dimension, light);
+    velmor::game_setFogDistance(&game.fog, game.client.options.at(sandbox::optionNumber::renderDistance).value);
+    view.fogStart = list.fogStart = game.fog.start;
+    view.fogEnd = list.fogEnd = game.fog.end;
+    view.skyIsDark = velmor::game_skyIsDark(dimension);
+    view.gamma = velmor::game_gammaOption(game.client.getOptions());
+    list.brightness = std::clamp(0.2F + 0.8F * light + (view.gamma - 0.5F) * 0.4F, 0.05F, 1.5F);
+    view.temperature = velmor::game_precipitationTemperature(dimension, &game.camera.position);
+    if (dimension->weather.rainLevel > 0) {
+        view.precipitation = view.temperature < 0.15F ? "snow" : "rain";
+    }
+}
+
+void drawNameTag(Game& game, const Mob& mob) {
+    const float height = mob.type == "tnt" ? 1.2F : 2.1F;
+    Vec3 feet = mob.state.position;
+    feet.y -= game.eyeHeightOf(mob);
+    velmor::NametagParameters parameters{mob.nameTag, feet, {1, 1, 1, 1}, {0, 0, 0, 0.25F}, height};
+    velmor::game_drawNametag(&game.renderer, &parameters);
+}
+
+void drawActors(Game& game, velmor::ActorRenderContext& context) {
+    const Vec3 origin = game.camera.origin();
+    const auto draw = [&](velmor::Actor& actor, const auto& render) {
+        const Vec3 place = between(actor.state.previousPosition, actor.state.position, game.partialTick());
+        const Vec3 feet{place.x - origin.x, place.y - game.eyeHeightOf(actor) - origin.y, place.z - origin.z};
+        const sandbox::Renderer::Pushed pushed(game.renderer, sandbox::translation(feet));
+        game.view.actors.emplace_back().id = actor.runtimeId;
+        game.view.actors.back().type = game.typeOf(actor);
+        render();
+    };
+    std::shared_ptr<void> model;
+    const auto drawFigure = [&](velmor::Actor& actor) {
+        draw(actor, [&] { velmor::game_renderActor(&game.renderer, &model, &actor, &context); });
+    };
+    for (const auto& mob : game.mobs) {
+        if (mob->type == "item") {
+            mob->spinDegrees = std::fmod((static_cast<float>(game.ticks) + game.partialTick()) * 3, 360.0F);
+            velmor::ItemRenderRecord record{mob.get(), &mob->item, mob->spinDegrees};
+            draw(*mob, [&] { velmor::game_renderDroppedItem(&game.renderer, &context, &record); });
+        } else {
+            drawFigure(*mob);
+        }
+        if (!mob->nameTag.empty()) {
+            drawNameTag(game, *mob);
+        }
+    }
+    if (game.view.perspective != 0) {
+        drawFigure(*game.player());
+    }
+}
+
+void drawAimedBlock(Game& game, velmor::ScreenContext* context) {
+    const Vec3 look = sandbox::lookDirection(game.player()->rotation.yaw, game.player()->rotation.pitch);
+    const auto hit = game.world->raycast(game.camera.position, look, reach);
+    if (hit && velmor::game_drawBlockOutline(&game.renderer, context, &hit->block)) {
+        game.view.blockOutline = true;
+        sandbox::appendBlockOutline(game.renderer.list, hit->block, game.camera.origin(), {0, 0, 0, 0.4F});
+    }
+}
+
+void drawFirstPerson(Game& game, velmor::ActorRenderContext& context) {
+    if (game.view.perspective != 0) {
+        return;
+    }
+    {
+        const sandbox::Renderer::Pushed hand(game.renderer, Matrix4{});
+        velmor::game_renderFirstPersonItem(&game.renderer, &context, 1);
+    }
+    const sandbox::Player& player = *game.client.player;
+    // A unit square over the whole GUI, with its second axis upwards.
+    const Vec2 size = game.gui.guiSize;
+    const Matrix4 square{{size.x, 0, 0, 0, 0, -size.y, 0, 0, 0, 0, 1, 0, 0, size.y, 0, 1}};
+    const sandbox::Renderer::Pushed overlay(game.renderer, square);
+    if (player.onFire) {
+        overlayFire(&context);
+    }
+    if (player.headBlock != 0) {
+        const velmor::BlockRecord block{player.headBlock};
+        velmor::game_drawBlockOverlay(&context, &block);
+    }
+}
+
+} // namespace
+
+extern "C" void turnCameraByHurt(void* camera) {
+    const auto left = static_cast<float>(sandbox::game().player()->hurtTime);
+    static_cast<sandbox::Camera*>(camera)->rollDegrees = std::sin(std::min(left / hurtTicks, 1.0F) * pi) * hurtLeanDegrees;
+}
+
+namespace velmor {
+extern "C" {
+
+void* body_renderLevel(void* /*renderer*/, ScreenContext* context, void* /*frame*/) {
+    Game& game = sandbox::game();
+    ActorRenderContext actorContext{context};
+    setUpCamera(game);
+    lightUp(game);
+    drawActors(game, actorContext);
+    drawAimedBlock(game, context);
+    drawFirstPerson(game, actorContext);
+    return nullptr;
+}
+
+Color* body_fogColor(Color* result, Dimension* /*dimension*/, float brightness) {
+    *result = scaled({0.75F, 0.85F, 1, 1}, brightness * 0.95F + 0.05F);
+    return result;
+}
+
+Color* body_skyColor(Color* result, Dimension* /*dimension*/, float brightness) {
+    *result = scaled({0.47F, 0.65F, 1, 1}, brightness);
+    return result;
+}
+
+float body_timeOfDay(Dimension* /*dimension*/, std::int32_t ticks, float partialTick) {
+    const float day = (static_cast<float>(ticks % dayTicks) + partialTick) / static_cast<float>(dayTicks) - 0.25F;
+    return day - std::floor(day);
+}
+
+bool body_skyIsDark(Dimension* /*dimension*/) { return daylight(sandbox::game().view.timeOfDay) < 0.5F; }
+
+float body_precipitationTemperature(Dimension* /*dimension*/, const Vec3* position) {
+    const auto x = static_cast<int>(std::floor(position->x));
+    const auto z = static_cast<int>(std::floor(position->z));
+    return sandbox::game().world->biomeAt(x, z).temperature;
+}
+
+void body_setFogDistance(FogState* fog, float renderDistance) { *fog = {renderDistance * 0.6F, renderDistance}; }
+
+std::int32_t body_updateAnimatedTextures(void* /*atlas*/) { return ++sandbox::game().animationTick; }
+
+bool body_drawBlockOutline(void* /*renderer*/, ScreenContext* /*context*/, const BlockPosition* /*block*/) {
+    return !sandbox::game().client.options.at(optionId::hideHud).boolValue;
+}
+
+void body_updatePrimedTnt(Actor* tnt) {
+    Game& game = sandbox::game();
+    auto& fuse = game.entities->ensure<FuseComponent>(tnt->entity);
+    if (--fuse.ticks <= 0) {
+        game_playLevelSound(tnt->dimension, explosionSound, &tnt->state.position, false);
+        game.entities->destroy(tnt->entity);
+    }
+}
+
+float body_gammaOption(GameOptions* options) {
+    return game_findOption(options, sandbox::optionNumber::gamma)->value;
+}
+
+float body_fieldOfView(void* /*renderer*/, float /*partialTick*/, bool /*withEffects*/) {
+    return clampFieldOfView(game_findOption(sandbox::game().client.getOptions(), optionId::fieldOfView)->value);
+}
+
+std::int32_t body_cameraPerspective(GameOptions* options) {
+    return static_cast<std::int32_t>(game_findOption(options, sandbox::optionNumber::perspective)->value);
+}
+
+void body_updateCameraRotation(CameraRecord* camera) {
+    Game& game = sandbox::game();
+    const Rotation look = sandbox::lookOf(camera->orientation);
+    game.camera.pitchDegrees = game.view.cameraPitch = look.pitch;
+    game.camera.yawDegrees = game.view.cameraYaw = look.yaw;
+}
+
+void body_turnView(CameraRecord* /*camera*/, const Vec2* delta) {
+    LocalPlayer& player = *sandbox::game().player();
+    Vec2 rotation{player.rotation.pitch, player.rotation.yaw};
+    const Vec2 turn{delta->y * degreesPerPixel, delta->x * degreesPerPixel};
+    addTurn(&rotation, &turn);
+    player.rotation.pitch = std::clamp(rotation.x, -90.0F, 90.0F);
+    player.rotation.yaw = std::remainder(rotation.y, 360.0F);
+}
+
+Color* body_hurtOverlayColor(Color* result, Actor* actor) {
+    *result = actor->hurtTime > 0 ? Color{1, 0, 0, 0.6F} : Color{};
+    return result;
+}
+
+void body_drawNametag(void* /*renderer*/, NametagParameters* parameters) {
+    sandbox::ActorView& actor = sandbox::game().view.actors.back();
+    actor.nameTagColor = parameters->textColor;
+    actor.nameTagBackground = parameters->backgroundColor;
+    actor.nameTagHeight = parameters->height;
+    const Vec3 place{parameters->position.x, parameters->position.y + parameters->height, parameters->position.z};
+    game_drawNameText(parameters, &parameters->text, &place);
+}
+
+} // extern "C"
+} // namespace velmor

@@ -1,0 +1,52 @@
+#include "sandbox/platform/Services.h"
+
+#include "core/host/PlatformServices.h"
+#include "sandbox/platform/GameClock.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace sandbox::services {
+namespace {
+
+std::mutex lock;
+std::array<std::uint16_t, 4> version{1, 21, 4403, 0};
+std::string clipboard;
+void (*clipboardSink)(const std::string&){};
+
+void packageVersion(std::uint16_t* out) {
+    const std::lock_guard locked(lock);
+    std::copy(version.begin(), version.end(), out);
+}
+
+void putOnClipboard(const char* text, std::size_t length) {
+    const std::lock_guard locked(lock);
+    clipboard.assign(text, length);
+    if (clipboardSink != nullptr) {
+        clipboardSink(clipboard);
+    }
+}
+
+} // namespace
+
+void setPackageVersion(const std::array<std::uint16_t, 4>& newVersion) {
+    const std::lock_guard locked(lock);
+    version = newVersion;
+}
+
+std::string clipboardText() {
+    const std::lock_guard locked(lock);
+    return clipboard;
+}
+
+void setClipboardSink(void (*sink)(const std::string&)) {
+    const std::lock_guard locked(lock);
+    clipboardSink = sink;
+}
+
+} // namespace sandbox::services
+
+extern "C" __attribute__((visibility("default"), used)) const PlatformServices platformServices{
+    sandbox::clock::steadyNanoseconds, sandbox::clock::systemMilliseconds, sandbox::clock::sleepMilliseconds,
+    sandbox::services::packageVersion, sandbox::clock::runOnGameThread,    sandbox::services::putOnClipboard,
+};

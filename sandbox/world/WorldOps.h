@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sandbox/DrawList.h"
+#include "sandbox/world/World.h"
+
+#include <cstdint>
+#include <string>
+
+/// What stands in the world beside the terrain, as operations for DrawList::world. Positions are those of the world,
+/// and `camera` is Camera::origin(). All of it is by the game.
+namespace sandbox {
+
+/// Sun, moon, stars and clouds. `timeOfDay` is from 0 to 1, where 0 is noon and 0.5 midnight.
+void appendSky(DrawList& list, Vec3 camera, float timeOfDay, float rainLevel, std::int64_t ticks);
+void appendRain(DrawList& list, const World& world, Vec3 camera, float rainLevel, std::int64_t ticks);
+void appendBlockOutline(DrawList& list, const velmor::BlockPosition& block, Vec3 camera, Color color);
+
+struct ActorLook {
+    /// "player", "zombie", "pig", ... Chooses shape and colours; any name gives a figure.
+    std::string type;
+    /// The middle of the feet.
+    Vec3 feet;
+    float yawDegrees{};
+    float pitchDegrees{};
+    /// Of the swing of the legs, in radians; 0 stands.
+    float stride{};
+    /// Laid over the figure; its alpha is the strength. Red when hurt.
+    Color overlay{1, 0, 0, 0};
+    /// A skin of 64 by 64 pixels by texture name, for a player; empty for plain colours.
+    std::string skin;
+};
+void appendActor(DrawList& list, const ActorLook& look, Vec3 camera);
+/// `flash` from 0 to 1 makes it white; `scale` swells it.
+void appendTnt(DrawList& list, Vec3 feet, float flash, float scale, Vec3 camera);
+void appendDroppedItem(DrawList& list, const std::string& item, Vec3 place, float turnDegrees, Vec3 camera);
+/// A line in the world, such as an arrow's shaft or a fishing line.
+void appendLine(DrawList& list, Vec3 from, Vec3 to, Color color, Vec3 camera);
+
+/// The item in the right hand, or the bare arm for an empty name. `matrix` moves it in view space, on top of its place
+/// of rest. To be drawn with DrawList::handProjection.
+void appendHand(DrawList& list, const std::string& item, const Matrix4& matrix);
+
+/// Adds `matrix` times a box with a colour a face, shaded by direction. For figures of the game's own.
+void appendBox(std::vector<Vertex>& vertices, Vec3 low, Vec3 high, Color color, const Matrix4& matrix);
+
+} // namespace sandbox

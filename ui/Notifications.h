@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/host/Geometry.h"
+#include "modules/Module.h"
+
+#include <string_view>
+
+namespace velmor {
+
+/// The look of the notifications, and the switch for the ordinary ones.
+class Notifications final : public Module {
+public:
+    static constexpr std::string_view className = "Notifications";
+
+    Notifications();
+
+    [[nodiscard]] std::string getName() const override { return "Notifications"; }
+
+    bool shadow{true};
+    bool rainbow{};
+    Color textColor{1, 1, 1, 1};
+    Color backgroundColor{0, 0, 0, 0.6F};
+    bool outline{};
+    float outlineSize{2.0F};
+    Color outlineColor{127 / 255.0F, 4 / 255.0F, 180 / 255.0F, 1};
+    Color progressColor{1, 1, 1, 1};
+};
+
+} // namespace velmor
