@@ -1,6 +1,6 @@
 // How fast the client finds its places in the game's code: 115 patterns of 12 to 40 bytes, 28 % of them wildcards, 15 %
-// of the patterns without a match, over 64 MiB of code out of this system's largest libraries. All times are also given
-// as multiples of the floor: one linear read of the same bytes on all processors.
+// of the patterns without a match, over 64 MiB of code out of this system's largest libraries. `ratio` is the time as a
+// multiple of the floor: one linear read of the same bytes on all processors.
 
 #include "core/signatures/Scanner.h"
 #include "core/signatures/SignatureRegistry.h"
@@ -101,51 +101,62 @@ const std::vector<std::vector<Cell>>& patterns() {
     return made;
 }
 
+/// Runs `work` on as many threads as there are processors; each is told which it is, and how many there are.
+template <class Work>
+void onAllProcessors(Work work) {
+    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::future<void>> futures;
+    for (std::size_t i = 0; i < threads; ++i) {
+        futures.push_back(std::async(std::launch::async, work, i, threads));
+    }
+}
+
 __attribute__((target("avx2"))) void readLinearly(std::span<const std::byte> bytes) {
-    __m256i sum = _mm256_setzero_si256();
+    __m256i all = _mm256_setzero_si256();
     for (std::size_t i = 0; i + 128 <= bytes.size(); i += 128) {
         for (std::size_t part = 0; part < 128; part += 32) {
             const auto* here = reinterpret_cast<const __m256i*>(bytes.data() + i + part);
-            sum = _mm256_or_si256(sum, _mm256_loadu_si256(here));
+            all = _mm256_or_si256(all, _mm256_loadu_si256(here));
         }
     }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(all);
 }
 
-void readOnAllProcessors() {
-    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::future<void>> readers;
-    for (std::size_t i = 0; i < threads; ++i) {
-        const auto part = code().subspan(codeSize / threads * i, codeSize / threads);
-        readers.push_back(std::async(std::launch::async, [part] { readLinearly(part); }));
-    }
+void readAll() {
+    onAllProcessors([](std::size_t index, std::size_t threads) {
+        readLinearly(code().subspan(codeSize / threads * index, codeSize / threads));
+    });
 }
 
-double secondsOf(void (*action)()) {
+template <class Action>
+double secondsOf(Action action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Runs `action` in turn with the floor, and reports the median of the ratios.
+/// Takes turns with the floor, and reports the median of the times as a multiple of the floor's median.
 template <class Action>
 void measure(benchmark::State& state, Action action) {
-    patterns();
-    std::vector<double> ratios;
+    (void)patterns();
+    std::vector<double> times;
+    std::vector<double> floors;
     for (auto _ : state) {
-        const double floor = secondsOf(readOnAllProcessors);
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        ratios.push_back(seconds / floor);
+        floors.push_back(secondsOf(readAll));
+        times.push_back(secondsOf(action));
+        state.SetIterationTime(times.back());
     }
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    state.counters["ratioToFloor"] = ratios[ratios.size() / 2];
+    const auto median = [](std::vector<double>& values) {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
+    state.counters["floorMs"] = median(floors) * 1000;
+    state.counters["ratio"] = median(times) / median(floors);
 }
 
 void floor(benchmark::State& state) {
-    measure(state, readOnAllProcessors);
+    measure(state, readAll);
 }
 BENCHMARK(floor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -159,6 +170,25 @@ void resolveAll(benchmark::State& state) {
     });
 }
 BENCHMARK(resolveAll)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Each pattern on its own.
+void scanEach(benchmark::State& state, Scanner scanner) {
+    if (!isAvailable(scanner)) {
+        state.SkipWithError("this processor cannot run it");
+        return;
+    }
+    measure(state, [scanner] {
+        onAllProcessors([scanner](std::size_t index, std::size_t threads) {
+            for (std::size_t i = index; i < patternCount; i += threads) {
+                benchmark::DoNotOptimize(scan(scanner, code(), patterns()[i]));
+            }
+        });
+    });
+}
+BENCHMARK_CAPTURE(scanEach, scalar, Scanner::Scalar)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scanEach, sse2, Scanner::Sse2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scanEach, avx2, Scanner::Avx2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scanEach, avx512, Scanner::Avx512)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmor

@@ -73,11 +73,11 @@ void awaitGameStart() {
 }
 
 void buildModules() {
-    logLine(scrambled<"Setting up the modules">());
+    logLine(scrambled<"The modules are next">());
     moduleManager().initModules(registerModules);
-    logLine(scrambled<"Loading the configuration">());
+    logLine(scrambled<"The configuration is next">());
     configManager().init();
-    logLine(scrambled<"Asking for the modules that servers do not want">());
+    logLine(scrambled<"The block list is next">());
     refreshServerBlocks();
     moduleManager().disableBlocked("");
 }

@@ -1,8 +1,11 @@
 #include "ui/HudModule.h"
 
+#include "core/host/Render.h"
+#include "ui/Batch.h"
+#include "ui/Pointer.h"
 #include "ui/RenderFrame.h"
+#include "ui/Vertices.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace velmor {
@@ -13,6 +16,13 @@ void readCoordinate(const nlohmann::json& object, const char* key, float& value)
     if (found != object.end() && !found->is_null()) {
         value = found->get<float>();
     }
+}
+
+/// Along one axis. The far edge wins, so an element that is larger than the window ends before its start. Nothing that
+/// a config holds comes out as anything but a place in the window.
+float clampedToWindow(float position, float size, float window) {
+    const float inside = position > 0 ? position : 0.0F;
+    return inside + size > window ? window - size : inside;
 }
 
 } // namespace
@@ -27,6 +37,34 @@ bool HudModule::contains(float pointX, float pointY) const {
     const Vec2 position = getPosition();
     const Vec2 size = getSize();
     return pointX >= position.x && pointX < position.x + size.x && pointY >= position.y && pointY < position.y + size.y;
+}
+
+void HudModule::renderInEditor(bool selected) {
+    render();
+    if (selected) {
+        drawEditorOutline();
+    }
+}
+
+void HudModule::drawEditorOutline() const {
+    const Vec2 size = getSize();
+    if (size == Vec2{}) {
+        return;
+    }
+    const Vec2 p = getPosition();
+    const float right = p.x + size.x + 1;
+    const float bottom = p.y + size.y + 1;
+    if (!isFinite(p) || !isFinite({right, bottom})) {
+        return;
+    }
+    const Vec2 mouse = pointerPosition();
+    const Batch batch(Primitive::LineStrip);
+    setVertexColor(contains(mouse.x, mouse.y) ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
+    addVertex(p);
+    addVertex({p.x, bottom});
+    addVertex({right, bottom});
+    addVertex({right, p.y});
+    addVertex(p);
 }
 
 void HudModule::load(const nlohmann::json& config) {
@@ -59,16 +97,9 @@ Vec2 HudModule::absoluteForAnchor(Anchor anchor, Vec2 offsets) {
 void HudModule::clampToScreen() {
     const Vec2 window = guiSize();
     const Vec2 size = getSize();
-    Vec2 position = getPosition();
-    position.x = std::max(position.x, 0.0F);
-    position.y = std::max(position.y, 0.0F);
-    if (position.x + size.x > window.x) {
-        position.x = window.x - size.x;
-    }
-    if (position.y + size.y > window.y) {
-        position.y = window.y - size.y;
-    }
-    const Vec2 offsets = anchoredToAbsolute(position);
+    const Vec2 position = getPosition();
+    const Vec2 offsets = anchoredToAbsolute(
+        {clampedToWindow(position.x, size.x, window.x), clampedToWindow(position.y, size.y, window.y)});
     x = offsets.x;
     y = offsets.y;
 }

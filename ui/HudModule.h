@@ -22,11 +22,16 @@ class HudModule : public Module {
 public:
     /// Gives an element that was never placed its place of first use.
     virtual void setDefaultPosition() {}
+    /// At the element's position.
     virtual void render() {}
+    /// What the HUD editor draws. The base adds an outline to render() if `selected`.
+    virtual void renderInEditor(bool selected);
     /// (0, 0) while there is nothing to show. May be asked outside a frame.
     [[nodiscard]] virtual Vec2 getSize() const { return {}; }
     /// Whether a point of the screen is on the element; the right and the bottom edge are not.
     [[nodiscard]] virtual bool contains(float pointX, float pointY) const;
+    /// Nobody asks; the slot keeps its place in the table.
+    [[nodiscard]] virtual bool reservedForElements() const { return false; }
 
     [[nodiscard]] bool isHudElement() const override { return true; }
     [[nodiscard]] bool showsInArraylist() const override { return false; }
@@ -40,6 +45,8 @@ public:
     [[nodiscard]] static Vec2 absoluteForAnchor(Anchor anchor, Vec2 offsets);
     /// Moves the element back into the window. One that is larger than the window keeps its far edge inside.
     void clampToScreen();
+    /// A frame one unit outside of the right and the bottom edge, red under the pointer. Nothing for a size of (0, 0).
+    void drawEditorOutline() const;
 
     float x{-1.0F};
     float y{-1.0F};

@@ -1,12 +1,21 @@
 #include "ui/HudPass.h"
 
 #include "core/Client.h"
+#include "core/Relaxed.h"
 #include "modules/ModuleManager.h"
+#include "ui/ClickGuiMod.h"
 #include "ui/HudModule.h"
+#include "ui/MenuPage.h"
 
 namespace velmor {
 
-bool hudIsVisible() { return isMouseGrabbed(); }
+bool hudIsVisible() {
+    if (isMouseGrabbed()) {
+        return true;
+    }
+    const auto menu = moduleManager().getModule<ClickGuiMod>();
+    return menu != nullptr && menu->isEnabled() && readRelaxed(menuPage) == MenuPage::HudEditor;
+}
 
 void placeHudElements() {
     for (const std::shared_ptr<Module>& module : moduleManager().getSorted()) {
@@ -20,7 +29,7 @@ void renderHudElements() {
     if (!hudIsVisible()) {
         return;
     }
-    for (Module* module : moduleManager().getModules()) {
+    for (Module* const module : moduleManager().getModules()) {
         if (module->isHudElement() && module->isEnabled()) {
             auto& element = static_cast<HudModule&>(*module);
             element.clampToScreen();

@@ -8,8 +8,10 @@
 #include "core/host/Render.h"
 #include "core/host/World.h"
 #include "core/platform/Clock.h"
+#include "ui/ResourceHash.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,18 +21,29 @@ RenderFrame renderFrame;
 
 namespace {
 
-// The game's own hash of resource names: FNV-1 over signed bytes.
-std::uint64_t resourceHash(const std::string& name) {
-    std::uint64_t hash = 0xCBF29CE484222325;
-    for (const char character : name) {
-        hash = hash * 0x100000001B3 ^ static_cast<std::uint64_t>(static_cast<signed char>(character));
-    }
-    return hash;
-}
+struct MaterialName {
+    Material* RenderFrame::*slot;
+    std::string (*name)();
+};
 
-void findMaterial(Material*& slot, const std::string& name) {
-    if (slot == nullptr && client.gameClient->materials != nullptr) {
-        slot = client.gameClient->materials->find(resourceHash(name), name);
+constexpr std::array materialNames{
+    MaterialName{&RenderFrame::materialFill, scrambled<"ui_fill_color">},
+    MaterialName{&RenderFrame::materialTextured, scrambled<"ui_textured_color">},
+    MaterialName{&RenderFrame::materialCrosshair, scrambled<"ui_crosshair_blend">},
+    MaterialName{&RenderFrame::materialWorldLines, scrambled<"world_overlay_lines">},
+    MaterialName{&RenderFrame::materialWorldFill, scrambled<"world_overlay_fill">},
+    MaterialName{&RenderFrame::materialWorldTextured, scrambled<"world_overlay_textured">},
+    MaterialName{&RenderFrame::materialSpare, scrambled<"world_overlay_plain">},
+};
+
+void findMaterials() {
+    MaterialRegistry* const materials = client.gameClient->materials;
+    for (const MaterialName& wanted : materialNames) {
+        Material*& slot = renderFrame.*wanted.slot;
+        if (slot == nullptr && materials != nullptr) {
+            const std::string name = wanted.name();
+            slot = materials->find(resourceHash(name), name);
+        }
     }
 }
 
@@ -39,8 +52,9 @@ std::int64_t ticksPerSecond() {
     if (timers == nullptr || timers->gameTimer == nullptr) {
         return 20;
     }
-    // Compared as a float: a value that no integer holds must not be converted.
-    return static_cast<std::int64_t>(std::clamp(timers->gameTimer->ticksPerSecond, 1.0F, 1000.0F));
+    // Compared as a float: what no integer holds, or is not a number at all, must not be converted.
+    const float ticks = timers->gameTimer->ticksPerSecond;
+    return ticks >= 1 ? static_cast<std::int64_t>(std::min(ticks, 1e6F)) : 1;
 }
 
 float computeFrameAlpha() {
@@ -69,7 +83,7 @@ void beginUiFrame(UiRenderContext* uiContext, GameGui* gameGui) {
     }
     renderFrame.guiSizeForProjection = guiSize();
     takeCameraPosition();
-    findMaterial(renderFrame.materialFill, scrambled<"ui_fill_color">());
+    findMaterials();
 }
 
 void beginWorldFrame(ScreenContext* screenContext) {

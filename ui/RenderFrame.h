@@ -28,8 +28,19 @@ struct RenderFrame {
     /// How far this frame lies between two game ticks, from 0 to 1.
     float frameAlpha{};
 
-    /// For all untextured geometry. Found once, and looked for in every frame until then.
+    // Each is found once, and looked for in every pass until then.
+
+    /// For all untextured geometry of the interface.
     Material* materialFill{};
+    /// For quads of the interface with a texture.
+    Material* materialTextured{};
+    Material* materialCrosshair{};
+    /// For lines, areas and pictures in the world.
+    Material* materialWorldLines{};
+    Material* materialWorldFill{};
+    Material* materialWorldTextured{};
+    /// Nothing is drawn with it yet.
+    Material* materialSpare{};
 };
 
 extern RenderFrame renderFrame;

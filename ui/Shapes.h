@@ -1,56 +1,23 @@
 #pragma once
 
 #include "core/host/Geometry.h"
+#include "ui/Batch.h"
 
 #include <cstdint>
 
-/// Filled shapes. Positions and sizes are in UI units; `stepDegrees` is the step in which an arc is walked, so a
-/// smaller one is smoother. Render thread, within a pass (see RenderFrame.h).
+/// Rectangles and triangles. Positions and sizes are in UI units. Render thread, within a pass (see RenderFrame.h).
 namespace velmor {
 
-/// What a rounded rectangle consists of. A corner that is left out stays empty; nothing fills its square.
-namespace roundedRect {
-inline constexpr std::uint16_t bottomRight = 0x01;
-inline constexpr std::uint16_t bottomLeft = 0x02;
-inline constexpr std::uint16_t topRight = 0x04;
-inline constexpr std::uint16_t topLeft = 0x08;
-inline constexpr std::uint16_t allCorners = 0x0F;
-// To leave bands out of a plain one.
-inline constexpr std::uint16_t noMiddle = 0x10;
-inline constexpr std::uint16_t noTop = 0x20;
-inline constexpr std::uint16_t noBottom = 0x40;
-// To leave bands out of an outlined one.
-inline constexpr std::uint16_t noOutlinedLeft = 0x10;
-inline constexpr std::uint16_t noOutlinedRight = 0x20;
-inline constexpr std::uint16_t noOutlinedTop = 0x40;
-inline constexpr std::uint16_t noOutlinedBottom = 0x80;
-inline constexpr std::uint16_t noOutlinedCenter = 0x100;
-} // namespace roundedRect
-
-/// A batch of triangles: opened here, drawn with `materialFill` at the end of the scope.
-class TriangleBatch {
-public:
-    TriangleBatch();
-    ~TriangleBatch();
-    TriangleBatch(const TriangleBatch&) = delete;
-    TriangleBatch& operator=(const TriangleBatch&) = delete;
-};
-
-// Into the batch that is open.
+// Into the batch of triangles that is open.
 
 /// `alpha` takes the place of the colour's own.
 void fillRectVerts(const RectF& rect, const Color& color, float alpha);
-void roundedRectVerts(float x, float y, float w, float h, float stepDegrees, const Color& color, std::uint16_t flags,
-                      float radius);
-void roundedRectOutlinedVerts(float x, float y, float w, float h, float stepDegrees, const Color& fill,
-                              const Color& outline, float outlineWidth, std::uint16_t flags, float radius);
+void fillRectGradient4(const RectF& rect, const Color& topLeft, const Color& topRight, const Color& bottomLeft,
+                       const Color& bottomRight);
+void fillRectGradient2(const RectF& rect, const Color& top, const Color& bottom);
+void fillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color);
 
-// In a batch of their own.
-
-void drawRoundedRect(float x, float y, float w, float h, float stepDegrees, const Color& color, std::uint16_t flags,
-                     float radius);
-/// With an `outlineWidth` of 0 the same as drawRoundedRect() in `fill`.
-void drawRoundedRectOutlined(float x, float y, float w, float h, float stepDegrees, const Color& fill,
-                             const Color& outline, float outlineWidth, std::uint16_t flags, float radius);
+/// In a batch of its own. Tints through the shader colour, which keeps that colour.
+void drawTintedQuad(const RectF& rect, const Color& color);
 
 } // namespace velmor

@@ -1,13 +1,18 @@
 #include "ui/TextModule.h"
 
+#include "ui/LineBuffer.h"
 #include "ui/Rainbow.h"
+#include "ui/RoundedRect.h"
 #include "ui/Shapes.h"
 #include "ui/Text.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace velmor {
 
-TextModule::TextModule(const std::string& description, std::uint32_t category)
-    : FontHudModule(0, category, description) {
+TextModule::TextModule(const std::string& description, std::string label, std::uint32_t category)
+    : FontHudModule(0, category, description), label_(std::move(label)) {
     const auto withBackground = [this] { return background; };
     const auto withOutline = [this] { return background && outline; };
     const auto withCorners = [this] { return background && roundCorners; };
@@ -47,35 +52,38 @@ float TextModule::textInset() const {
     return size + (outline ? size * outlineSize : 0);
 }
 
-void TextModule::drawBackground() const {
-    if (!background) {
-        return;
-    }
-    const Vec2 p = getPosition();
-    const Vec2 s = getSize();
-    if (roundCorners && outline) {
-        drawRoundedRectOutlined(p.x, p.y, s.x, s.y, roundness, backgroundColor, outlineColor, size * outlineSize,
-                                roundedRect::allCorners, size * radius);
-    } else if (roundCorners) {
-        drawRoundedRect(p.x, p.y, s.x, s.y, roundness, backgroundColor, roundedRect::allCorners, size * radius);
-    } else if (outline) {
-        drawPlainOutline(p, s);
-    } else {
-        const TriangleBatch batch;
-        fillRectVerts({p.x, p.y, p.x + s.x, p.y + s.y}, backgroundColor, backgroundColor.a);
-    }
+Vec2 TextModule::sizeAround(float width) const {
+    const float pad = backgroundPad();
+    return {width + pad, textHeight(size, fontIndex()) + pad};
 }
 
-void TextModule::drawPlainOutline(const Vec2& p, const Vec2& s) const {
+Vec2 TextModule::drawBackground(Vec2 extent) const {
+    const Vec2 p = getPosition();
+    const RectF rect{p.x, p.y, p.x + extent.x, p.y + extent.y};
+    if (background && roundCorners && outline) {
+        drawRoundedRectOutlined(p.x, p.y, extent.x, extent.y, roundness, backgroundColor, outlineColor,
+                                size * outlineSize, roundedRect::allCorners, size * radius);
+    } else if (background && roundCorners) {
+        drawRoundedRect(p.x, p.y, extent.x, extent.y, roundness, backgroundColor, roundedRect::allCorners,
+                        size * radius);
+    } else if (background && outline) {
+        drawPlainOutline(rect);
+    } else if (background) {
+        const TriangleBatch batch;
+        fillRectVerts(rect, backgroundColor, backgroundColor.a);
+    }
+    return {p.x + textInset(), p.y + textInset()};
+}
+
+void TextModule::drawPlainOutline(const RectF& rect) const {
     const float ow = size * outlineSize;
-    const float right = p.x + s.x;
-    const float bottom = p.y + s.y;
+    const auto [x0, y0, x1, y1] = rect;
     const TriangleBatch batch;
-    fillRectVerts({p.x, p.y, right, p.y + ow}, outlineColor, outlineColor.a);
-    fillRectVerts({p.x, p.y + ow, p.x + ow, bottom}, outlineColor, outlineColor.a);
-    fillRectVerts({right - ow, p.y + ow, right, bottom}, outlineColor, outlineColor.a);
-    fillRectVerts({p.x + ow, bottom - ow, right - ow, bottom}, outlineColor, outlineColor.a);
-    fillRectVerts({p.x + ow, p.y + ow, right - ow, bottom - ow}, backgroundColor, backgroundColor.a);
+    fillRectVerts({x0, y0, x1, y0 + ow}, outlineColor, outlineColor.a);
+    fillRectVerts({x0, y0 + ow, x0 + ow, y1}, outlineColor, outlineColor.a);
+    fillRectVerts({x1 - ow, y0 + ow, x1, y1}, outlineColor, outlineColor.a);
+    fillRectVerts({x0 + ow, y1 - ow, x1 - ow, y1}, outlineColor, outlineColor.a);
+    fillRectVerts({x0 + ow, y0 + ow, x1 - ow, y1 - ow}, backgroundColor, backgroundColor.a);
 }
 
 Color TextModule::textColor() const {
@@ -84,20 +92,36 @@ Color TextModule::textColor() const {
     return rainbow ? walked : color;
 }
 
-std::string TextModule::bracketedText() const {
-    return brackets ? "[" + text() + "]" : text();
+void TextModule::appendLine(std::string& line) const {
+    if (brackets) {
+        line += '[';
+    }
+    if (showsLabel()) {
+        line += label_;
+    }
+    const std::size_t valueStart = line.size();
+    appendValue(line);
+    if (line.size() == valueStart) {
+        line.clear();
+    } else if (brackets) {
+        line += ']';
+    }
 }
 
 Vec2 TextModule::getSize() const {
-    const float pad = backgroundPad();
-    return {textWidth(bracketedText(), size, fontIndex()) + pad, textHeight(size, fontIndex()) + pad};
+    const LineBuffer line;
+    appendLine(line.text);
+    return sizeAround(textWidth(line.text, size, fontIndex()));
 }
 
 void TextModule::render() {
-    const Vec2 position = getPosition();
-    const float inset = textInset();
-    drawBackground();
-    drawText({position.x + inset, position.y + inset}, bracketedText(), textColor(), size, 1.0F, fontIndex(), shadow);
+    const LineBuffer line;
+    appendLine(line.text);
+    if (line.text.empty()) {
+        return;
+    }
+    const Vec2 place = drawBackground(sizeAround(textWidth(line.text, size, fontIndex())));
+    drawText(place, line.text, textColor(), size, 1.0F, fontIndex(), shadow);
 }
 
 } // namespace velmor

@@ -6,7 +6,7 @@
 
 namespace velmor {
 
-/// An element that shows one line of text with one value. The family's look stands here; a member gives its text, and
+/// An element that shows one line of text with one value. The family's look stands here; a member gives its value, and
 /// declares "Size" and "Brackets" last, with what it has of its own around them.
 class TextModule : public FontHudModule {
 public:
@@ -31,24 +31,32 @@ public:
     bool brackets{true};
 
 protected:
-    explicit TextModule(const std::string& description, std::uint32_t category = 0);
+    /// `label` is what stands before the value while "Prefix" is on.
+    TextModule(const std::string& description, std::string label, std::uint32_t category = 0);
     void addSize();
     void addBrackets();
 
-    /// What is shown, without the brackets.
-    [[nodiscard]] virtual std::string text() const = 0;
+    /// Appends the value. One that appends nothing, as most do without a player, has nothing drawn at all.
+    virtual void appendValue(std::string& text) const = 0;
+    [[nodiscard]] virtual bool showsLabel() const { return prefix; }
 
+    [[nodiscard]] const std::string& label() const { return label_; }
+    /// Size of an element with a text of that width.
+    [[nodiscard]] Vec2 sizeAround(float width) const;
     /// Width and height that the background adds in all.
     [[nodiscard]] float backgroundPad() const;
-    /// Where the text begins inside the background.
+    /// Where the text begins inside the background, on both axes.
     [[nodiscard]] float textInset() const;
-    void drawBackground() const;
+    /// For an element of that size at its position. Gives the place of the text.
+    Vec2 drawBackground(Vec2 extent) const;
     /// Moves the family's rainbow on, whether this element shows it or not.
     [[nodiscard]] Color textColor() const;
 
 private:
-    [[nodiscard]] std::string bracketedText() const;
-    void drawPlainOutline(const Vec2& position, const Vec2& extent) const;
+    void appendLine(std::string& line) const;
+    void drawPlainOutline(const RectF& rect) const;
+
+    const std::string label_;
 };
 
 } // namespace velmor

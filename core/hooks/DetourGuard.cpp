@@ -1,16 +1,16 @@
 #include "core/hooks/DetourGuard.h"
 
-#include <algorithm>
-
 namespace velmor {
 
 constinit std::array<DetourGuard::Slot, DetourGuard::slotCount> DetourGuard::slots_{};
-constinit DetourGuard::Slot DetourGuard::shared_{};
+constinit std::atomic<int> DetourGuard::shared_{0};
 
-bool DetourGuard::anyAlive() {
-    return shared_.depth.load(std::memory_order_relaxed) != 0 ||
-           std::any_of(slots_.begin(), slots_.end(),
-                       [](const Slot& slot) { return slot.depth.load(std::memory_order_relaxed) != 0; });
+bool DetourGuard::anyAlive(std::memory_order order) {
+    bool any = shared_.load(order) != 0;
+    for (const auto& slot : slots_) {
+        any |= slot.depth.load(order) != 0;
+    }
+    return any;
 }
 
 DetourGuard::Slot* DetourGuard::findSlot(std::uintptr_t token) {
@@ -26,7 +26,7 @@ DetourGuard::Slot* DetourGuard::findSlot(std::uintptr_t token) {
             return &slot;
         }
     }
-    return &shared_;
+    return nullptr;
 }
 
 } // namespace velmor

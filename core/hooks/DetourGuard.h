@@ -20,50 +20,56 @@ namespace velmor {
 /// may pass them.
 ///
 /// A counter that all threads share would cost more than the rest of an idle detour, so each thread counts in a slot of
-/// its own, found by its token, with plain loads and stores. Only threads that find all slots taken share one.
+/// its own, found by its token, with plain loads and stores. Only threads that find all slots taken share a counter.
 class DetourGuard {
 public:
-    DetourGuard() : slot_{slotOfThisThread()} {
-        if (slot_ == &shared_) {
-            slot_->depth.fetch_add(1, std::memory_order_relaxed);
-        } else {
-            slot_->depth.store(slot_->depth.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    DetourGuard() {
+        const auto token = threadToken();
+        slot_ = &slots_[firstIndex(token)];
+        if (slot_->owner.load(std::memory_order_relaxed) != token) [[unlikely]] {
+            slot_ = findSlot(token);
+            if (slot_ == nullptr) {
+                shared_.fetch_add(1, std::memory_order_relaxed);
+                return;
+            }
         }
+        outside_ = slot_->depth.load(std::memory_order_relaxed);
+        slot_->depth.store(outside_ + 1, std::memory_order_relaxed);
     }
     DetourGuard(const DetourGuard&) = delete;
     DetourGuard& operator=(const DetourGuard&) = delete;
     ~DetourGuard() {
-        if (slot_ == &shared_) {
-            slot_->depth.fetch_sub(1, std::memory_order_relaxed);
+        if (slot_ != nullptr) [[likely]] {
+            slot_->depth.store(outside_, std::memory_order_release);
         } else {
-            slot_->depth.store(slot_->depth.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+            shared_.fetch_sub(1, std::memory_order_release);
         }
     }
 
-    /// True if a guard lives on any thread. Exact for threads that stand still; a hint for the others.
-    [[nodiscard]] static bool anyAlive();
+    /// True if a guard lives on any thread. Exact for threads that stand still; a hint for the others. With `acquire`
+    /// order what happened under guards that are gone happened before this call; while threads are held, only `relaxed`
+    /// will do.
+    [[nodiscard]] static bool anyAlive(std::memory_order order = std::memory_order_relaxed);
 
 private:
     struct alignas(64) Slot {
         std::atomic<std::uintptr_t>
             owner; ///< 0: nobody's yet. Never given up: a later thread of that token goes on with it.
-        std::atomic<std::intptr_t> depth;
+        std::atomic<int> depth;
     };
 
     static constexpr std::size_t slotCount = 256;
 
-    static std::size_t firstIndex(std::uintptr_t token) { return token * std::uintptr_t{0x9e3779b97f4a7c15} >> 56; }
-    static Slot* slotOfThisThread() {
-        const auto token = threadToken();
-        Slot* const slot = &slots_[firstIndex(token)];
-        return slot->owner.load(std::memory_order_relaxed) == token ? slot : findSlot(token);
-    }
+    /// Tokens are addresses, a multiple of some pages apart.
+    static std::size_t firstIndex(std::uintptr_t token) { return token / 4096 % slotCount; }
+    /// Null if all are taken.
     static Slot* findSlot(std::uintptr_t token);
 
     static constinit std::array<Slot, slotCount> slots_;
-    static constinit Slot shared_;
+    static constinit std::atomic<int> shared_; ///< Guards of threads without a slot.
 
-    Slot* slot_;
+    Slot* slot_;    ///< Null: counted in `shared_`.
+    int outside_{}; ///< What the slot said before. Putting it back is quicker than counting down again.
 };
 
 } // namespace velmor

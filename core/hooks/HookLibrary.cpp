@@ -4,6 +4,7 @@
 #include "core/hooks/HookTable.h"
 #include "core/platform/ThreadControl.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -88,7 +89,8 @@ void waitUntilHooksUnused(AddressRange libraryCode) {
         }
         old->appendRanges(ranges);
     }
-    while (anyInside(ranges)) {
+    // Asking for guards once more finds none: it orders all that detours did before what is freed from here on.
+    while (anyInside(ranges) || DetourGuard::anyAlive(std::memory_order_acquire)) {
         std::this_thread::sleep_for(pause);
     }
     leaving.clear();

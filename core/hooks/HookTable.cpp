@@ -28,10 +28,10 @@ public:
         changes_.push_back({entry.target, enable ? entry.jump : entry.original, underway});
         for (std::size_t i = 0; i < moved.boundaryCount; ++i) {
             const auto inTarget = entry.target + moved.boundaries[i].from;
-            const auto inTrampoline = entry.trampoline.code() + moved.boundaries[i].to;
-            if (!enable) {
+            const auto inTrampoline = entry.trampoline.entry() + moved.boundaries[i].to;
+            if (!enable && moved.goesTo == 0) {
                 moves_.push_back({inTrampoline, inTarget});
-            } else if (inTarget != entry.target) { // A thread at the very start may as well take the jump.
+            } else if (enable && inTarget != entry.target) { // A thread at the very start may as well take the jump.
                 moves_.push_back({inTarget, inTrampoline});
             }
         }
@@ -61,7 +61,7 @@ private:
 void* HookTable::create(std::uintptr_t target, void* detour) {
     if (const auto known = entries_.find(target); known != entries_.end()) {
         known->second.trampoline.setDetour(detour);
-        return reinterpret_cast<void*>(known->second.trampoline.code());
+        return reinterpret_cast<void*>(known->second.trampoline.entry());
     }
     const auto function = codeFrom(target);
     Entry entry{.target = target, .trampoline = {}};
@@ -73,7 +73,7 @@ void* HookTable::create(std::uintptr_t target, void* detour) {
     const auto distance = static_cast<std::int32_t>(entry.trampoline.relay() - (target + jumpSize));
     entry.jump[0] = std::byte{0xe9};
     std::memcpy(&entry.jump[1], &distance, sizeof distance);
-    return reinterpret_cast<void*>(entries_.emplace(target, entry).first->second.trampoline.code());
+    return reinterpret_cast<void*>(entries_.emplace(target, entry).first->second.trampoline.entry());
 }
 
 bool HookTable::switchOne(std::uintptr_t target, HookState state) {

@@ -62,6 +62,11 @@ std::optional<Instruction> decode(std::span<const std::byte> code) {
     return instruction;
 }
 
+/// A branch with the prefix for 16-bit operands: processors disagree on what it means.
+bool hasOddSize(const Instruction& branch) {
+    return (branch.decoded.attributes & ZYDIS_ATTRIB_HAS_OPERANDSIZE) != 0;
+}
+
 bool isPadding(const Instruction& instruction) {
     return instruction.decoded.mnemonic == ZYDIS_MNEMONIC_NOP || instruction.decoded.mnemonic == ZYDIS_MNEMONIC_INT3;
 }
@@ -171,15 +176,15 @@ private:
         if (inside || (instruction.flow == Flow::Call && target == address_ + end)) {
             return false;
         }
-        if ((decoded.attributes & ZYDIS_ATTRIB_HAS_OPERANDSIZE) != 0) {
-            return false; // Processors disagree on what this prefix means here.
+        if (hasOddSize(instruction)) {
+            return false;
         }
         const int opcode = decoded.opcode;
         const bool firstMap = decoded.opcode_map == ZYDIS_OPCODE_MAP_DEFAULT;
         if (firstMap && opcode == 0xe8) {
             writer_.bytes({0xe8});
         } else if (firstMap && (opcode == 0xe9 || opcode == 0xeb)) {
-            writer_.bytes({0xe9});
+            return jumpTo(target);
         } else if ((firstMap && opcode >= 0x70 && opcode <= 0x7f) ||
                    (decoded.opcode_map == ZYDIS_OPCODE_MAP_0F && opcode >= 0x80 && opcode <= 0x8f)) {
             writer_.bytes({0x0f, 0x80 + opcode % 16});
@@ -207,9 +212,23 @@ private:
         return true;
     }
 
+    /// If the function goes on with a jump, as the game's entries do, that jump is taken from here at once.
     [[nodiscard]] bool jumpBackTo(std::size_t at) {
+        auto target = address_ + at;
+        const auto next = decode(function_.subspan(at));
+        if (next && next->flow == Flow::Jump && next->relativeBranch && !hasOddSize(*next)) {
+            target += next->decoded.length + static_cast<std::uintptr_t>(next->distance);
+        }
+        return jumpTo(target);
+    }
+
+    [[nodiscard]] bool jumpTo(std::uintptr_t target) {
+        if (out_.codeSize == 0) {
+            out_.goesTo = target;
+            return true;
+        }
         writer_.bytes({0xe9});
-        return writer_.distance(address_ + at);
+        return writer_.distance(target);
     }
 
     /// Walks the function to its end: the first instruction that goes nowhere further and that no branch leads past. A

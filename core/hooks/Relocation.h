@@ -22,6 +22,9 @@ struct Relocation {
     /// The moved instructions, and the jump back to the rest of the function where it has one.
     std::array<std::uint8_t, 64> code{};
     std::size_t codeSize{};
+    /// Where the function goes on if nothing is left to be moved, since it starts with no-ops or a jump: this address
+    /// then runs the function as it was, and there is no `code`. Otherwise 0.
+    std::uintptr_t goesTo{};
     /// Every instruction that starts inside the bytes to be overwritten.
     std::array<Boundary, jumpSize> boundaries{};
     std::size_t boundaryCount{};

@@ -19,6 +19,8 @@ struct Trampoline {
 
     [[nodiscard]] std::uintptr_t relay() const { return address + 8; }
     [[nodiscard]] std::uintptr_t code() const { return address + 16; }
+    /// What runs the function as it was.
+    [[nodiscard]] std::uintptr_t entry() const { return moved.goesTo != 0 ? moved.goesTo : code(); }
     /// May be called while threads run through the relay.
     void setDetour(void* detour);
 };

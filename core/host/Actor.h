@@ -4,12 +4,14 @@
 #include "core/host/Geometry.h"
 
 #include <cstdint>
+#include <string>
 
 namespace velmor {
 
 class Dimension;
 class GameMode;
 class Level;
+struct PlayerInventory;
 
 /// Where an actor is and was a tick ago. Positions are those of the eyes.
 struct ActorState {
@@ -24,6 +26,12 @@ struct Rotation {
     float yaw{};
 };
 
+/// A kind of actor, such as "minecraft:iron_golem" and "iron_golem". The game's own, for as long as it runs.
+struct ActorTypeRecord {
+    std::string fullName;
+    std::string name;
+};
+
 /// Any entity of the world. Lives as long as its world is open at most: never kept across frames.
 class Actor {
 public:
@@ -36,6 +44,9 @@ public:
     Dimension* dimension{};
     Level* level{};
     std::int32_t hurtTime{};
+    /// Of a player: his name. Empty for an actor without one.
+    std::string nameTag;
+    const ActorTypeRecord* typeRecord{};
 
     virtual ~Actor() = default;
 };
@@ -43,7 +54,11 @@ public:
 /// The user's own actor. The game reaches it through a table of virtual functions of which the client hooks three.
 class LocalPlayer : public Actor {
 public:
+    /// From the feet to the eyes, in blocks.
+    static constexpr float eyeHeight = 1.62F;
+
     GameMode* gameMode{};
+    PlayerInventory* inventory{};
 
     /// Raised by the game for an event of the player, such as a change of what he holds.
     virtual void onPlayerEvent() = 0;

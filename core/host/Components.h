@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/Hashing.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace velmor {
 
 class Actor;
+class BlockRegion;
+struct ItemStack;
 
 /// Components that the client reads. `typeHash` is the game's own name for the type, `pageSize` the number of elements
 /// in a page of its packed storage.
@@ -35,11 +39,69 @@ struct ActorTypeComponent {
     std::uint32_t type{};
 };
 
+/// The number that a command's origin names a player by.
+struct PlayerIdComponent {
+    static constexpr std::uint32_t typeHash = 0xA51E481A;
+    static constexpr std::size_t pageSize = 128;
+    std::int64_t id{};
+};
+
 /// Of a primed TNT.
 struct FuseComponent {
     static constexpr std::uint32_t typeHash = 0x99FE081D;
     static constexpr std::size_t pageSize = 128;
     std::int32_t ticks{};
+};
+
+/// The blocks around an actor.
+struct RegionComponent {
+    static constexpr std::uint32_t typeHash = 0xFDC14732;
+    static constexpr std::size_t pageSize = 128;
+    BlockRegion* region{};
+};
+
+namespace gameType {
+inline constexpr std::int32_t survival = 0;
+inline constexpr std::int32_t creative = 1;
+inline constexpr std::int32_t adventure = 2;
+/// Stands for the level's default.
+inline constexpr std::int32_t levelDefault = 5;
+inline constexpr std::int32_t spectator = 6;
+} // namespace gameType
+
+struct GameTypeComponent {
+    static constexpr std::uint32_t typeHash = 0xAFCBABDE;
+    static constexpr std::size_t pageSize = 128;
+    std::int32_t type{};
+};
+
+namespace attributeId {
+/// The bar, not the level.
+inline constexpr std::int32_t experience = 6;
+inline constexpr std::int32_t health = 7;
+inline constexpr std::int32_t absorption = 14;
+} // namespace attributeId
+
+struct Attribute {
+    float current{};
+    float minimum{};
+    float maximum{};
+};
+
+/// By attribute id, from 0 up to `count`.
+struct AttributesComponent {
+    static constexpr std::uint32_t typeHash = 0xB6B29444;
+    static constexpr std::size_t pageSize = 128;
+    Attribute* attributes{};
+    std::int32_t count{};
+};
+
+/// What an actor wears and holds beside its main hand.
+struct EquipmentComponent {
+    static constexpr std::uint32_t typeHash = fnv1a32("class EquipmentComponent");
+    static constexpr std::size_t pageSize = 128;
+    /// Null for an empty hand.
+    const ItemStack* offHand{};
 };
 
 } // namespace velmor

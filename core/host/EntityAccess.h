@@ -15,14 +15,18 @@ namespace velmor {
 /// The pool of a component type; null if the game has none.
 [[nodiscard]] const ComponentPool* findPool(const EntityRegistry& registry, std::uint32_t typeHash);
 
-/// The component of `actor`, null if it has none. Good for the length of the call in which it was asked for.
+/// The component of an entity, null if it has none. Good for the length of the call in which it was asked for.
 template <typename Component>
-[[nodiscard]] Component* getComponent(const Actor& actor) {
-    const ComponentPool* const pool =
-        actor.registry == nullptr ? nullptr : findPool(*actor.registry, Component::typeHash);
+[[nodiscard]] Component* getComponent(const EntityRegistry& registry, EntityId entity) {
+    const ComponentPool* const pool = findPool(registry, Component::typeHash);
     return pool == nullptr
                ? nullptr
-               : static_cast<Component*>(findElement(*pool, actor.entity, sizeof(Component), Component::pageSize));
+               : static_cast<Component*>(findElement(*pool, entity, sizeof(Component), Component::pageSize));
+}
+
+template <typename Component>
+[[nodiscard]] Component* getComponent(const Actor& actor) {
+    return actor.registry == nullptr ? nullptr : getComponent<Component>(*actor.registry, actor.entity);
 }
 
 } // namespace velmor

@@ -12,6 +12,7 @@ namespace velmor {
 class FontRepository;
 class GameGui;
 class GameOptions;
+class ItemRenderer;
 class LocalPlayer;
 class MaterialRegistry;
 class NetworkHandler;
@@ -48,6 +49,7 @@ public:
     /// The pointer in window pixels.
     Vec2 cursorPosition;
     InputMode inputMode{InputMode::KeyboardAndMouse};
+    ItemRenderer* itemRenderer{};
 
     /// Null outside a world.
     virtual LocalPlayer* getLocalPlayer() = 0;

@@ -2,12 +2,15 @@
 
 #include "core/host/Geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace velmor {
 
 class Actor;
+class FontRepository;
+class GameClient;
 class ScreenContext;
 
 struct ItemStack {
@@ -19,13 +22,18 @@ struct ItemStack {
     bool enchanted{};
 };
 
+/// A kind of block, such as "minecraft:oak_log" and "oak_log".
 struct BlockRecord {
     std::uint16_t id{};
+    std::string fullName{};
+    std::string name{};
 };
 
 /// What the game renders an actor or what it holds with.
 struct ActorRenderContext {
     ScreenContext* screenContext{};
+    GameClient* gameClient{};
+    FontRepository* fonts{};
 };
 
 /// A dropped item on its way to the screen.
@@ -44,6 +52,23 @@ struct NametagParameters {
     Color backgroundColor;
     /// Blocks above the actor.
     float height{};
+};
+
+/// What the player carries. The first nine slots are those of the hotbar.
+struct PlayerInventory {
+    std::array<ItemStack, 36> slots;
+    std::int32_t selectedSlot{};
+};
+
+/// Draws items into the interface.
+class ItemRenderer {
+public:
+    /// At (x, y) in UI units, 16 units wide and high at scale 1. With `showEnchant` only the glint is drawn.
+    virtual void renderGuiItem(ActorRenderContext& context, const ItemStack& item, float x, float y, bool showEnchant,
+                               float scale, float alpha) = 0;
+
+protected:
+    ~ItemRenderer() = default;
 };
 
 } // namespace velmor

@@ -51,6 +51,8 @@ struct ServerConnection {
     std::string serverAddress;
     std::uint16_t port{};
     NetworkPeer* peer{};
+    /// What the address came to, such as 203.0.113.7.
+    std::string numericAddress{};
 };
 
 /// Outgoing packets.

@@ -35,6 +35,8 @@ class ScreenView {
 public:
     std::string name;
     std::shared_ptr<UiControl> root;
+    /// Set to have the screen make its content anew; the game clears it.
+    bool contentChanged{};
 
 protected:
     ~ScreenView() = default;
@@ -55,6 +57,8 @@ struct ChatMessage {
 class ChatScreen {
 public:
     std::string typedText;
+    /// Set by whoever changes `typedText` in the player's place; the box then follows it, and clears this.
+    bool textChanged{};
 
 protected:
     ~ChatScreen() = default;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/host/EntityRegistry.h"
 #include "core/host/Geometry.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -22,21 +25,53 @@ protected:
     ~Dimension() = default;
 };
 
-class Level {
-public:
-    /// Ticks since the world began.
-    std::int32_t time{};
-
-protected:
-    ~Level() = default;
-};
-
 struct BlockPosition {
     std::int32_t x{};
     std::int32_t y{};
     std::int32_t z{};
 
     friend bool operator==(const BlockPosition&, const BlockPosition&) = default;
+};
+
+/// The numbers are the game's.
+enum class HitKind : std::int32_t { Block = 0, Actor = 1, Nothing = 3 };
+
+/// What the player looks at.
+struct HitResult {
+    HitKind kind{HitKind::Nothing};
+    /// From the eyes to where the look meets the block or the actor.
+    Vec3 start;
+    Vec3 end;
+    /// Of a block. Faces: 0 down, 1 up, 2 negative z, 3 positive z, 4 negative x, 5 positive x.
+    BlockPosition block;
+    std::int32_t face{};
+    /// Of an actor, which may have gone since.
+    EntityId entity{nullEntity};
+};
+
+/// What a world knows of one of the players in it.
+struct PlayerListEntry {
+    std::string name;
+    /// The game's number for the system that he plays on.
+    std::int32_t platform{};
+    bool isHost{};
+    std::int64_t uniqueId{};
+    std::string skinId;
+};
+
+class Level {
+public:
+    /// Ticks since the world began.
+    std::int32_t time{};
+    std::int64_t seed{};
+    std::vector<PlayerListEntry> playerList;
+    std::string name;
+    /// The game type of an actor whose own is `gameType::levelDefault`.
+    std::int32_t defaultGameType{};
+    HitResult hitResult;
+
+protected:
+    ~Level() = default;
 };
 
 /// Where the fog of a frame begins and ends, in blocks from the camera.

@@ -29,13 +29,13 @@ void AnchorFilter::find(const std::byte* from, std::size_t count, Candidates& ca
 
 void AnchorFilter::findScalar(const std::byte* from, std::size_t begin, std::size_t end, Candidates& candidates) const {
     for (std::size_t offset = begin; offset < end; ++offset) {
-        for (std::size_t half = 0; half < tables_.size(); ++half) {
+        for (std::size_t table = 0; table < tables_.size(); ++table) {
             unsigned buckets = 0xFF;
             for (std::size_t i = 0; i < filteredCells; ++i) {
                 const auto byte = std::to_integer<std::size_t>(from[offset + i]);
-                buckets &= tables_[half].low[i][byte & 0x0F] & tables_[half].high[i][byte >> 4];
+                buckets &= tables_[table].low[i][byte & 0x0F] & tables_[table].high[i][byte >> 4];
             }
-            candidates.buckets[half][offset] = static_cast<std::uint8_t>(buckets);
+            candidates.buckets[table][offset] = static_cast<std::uint8_t>(buckets);
         }
         if (candidates.bucketsAt(offset) != 0) {
             candidates.offsets[candidates.count++] = static_cast<std::uint16_t>(offset);
@@ -45,7 +45,7 @@ void AnchorFilter::findScalar(const std::byte* from, std::size_t begin, std::siz
 
 namespace {
 
-/// Both 16-byte lanes hold the table, as a shuffle looks up within a lane.
+/// A shuffle looks up within a 16-byte lane, so both lanes hold the table.
 __attribute__((target("avx2"))) __m256i inBothLanes(const std::uint8_t (&table)[16]) {
     return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(table)));
 }
@@ -57,10 +57,10 @@ __attribute__((target("avx2,bmi,popcnt"))) void AnchorFilter::findAvx2(const std
                                                                        Candidates& candidates) const {
     __m256i low[2][filteredCells];
     __m256i high[2][filteredCells];
-    for (std::size_t half = 0; half < 2; ++half) {
+    for (std::size_t table = 0; table < 2; ++table) {
         for (std::size_t i = 0; i < filteredCells; ++i) {
-            low[half][i] = inBothLanes(tables_[half].low[i]);
-            high[half][i] = inBothLanes(tables_[half].high[i]);
+            low[table][i] = inBothLanes(tables_[table].low[i]);
+            high[table][i] = inBothLanes(tables_[table].high[i]);
         }
     }
     const __m256i halfByte = _mm256_set1_epi8(0x0F);
@@ -74,15 +74,15 @@ __attribute__((target("avx2,bmi,popcnt"))) void AnchorFilter::findAvx2(const std
                 const __m256i bytes = _mm256_loadu_si256(at);
                 const __m256i lows = _mm256_and_si256(bytes, halfByte);
                 const __m256i highs = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halfByte);
-                for (std::size_t half = 0; half < 2; ++half) {
-                    const __m256i byLow = _mm256_shuffle_epi8(low[half][i], lows);
-                    const __m256i byHigh = _mm256_shuffle_epi8(high[half][i], highs);
-                    buckets[half] = _mm256_and_si256(buckets[half], _mm256_and_si256(byLow, byHigh));
+                for (std::size_t table = 0; table < 2; ++table) {
+                    const __m256i byLow = _mm256_shuffle_epi8(low[table][i], lows);
+                    const __m256i byHigh = _mm256_shuffle_epi8(high[table][i], highs);
+                    buckets[table] = _mm256_and_si256(buckets[table], _mm256_and_si256(byLow, byHigh));
                 }
             }
-            for (std::size_t half = 0; half < 2; ++half) {
-                auto* to = reinterpret_cast<__m256i*>(candidates.buckets[half] + offset + part);
-                _mm256_storeu_si256(to, buckets[half]);
+            for (std::size_t table = 0; table < 2; ++table) {
+                auto* to = reinterpret_cast<__m256i*>(candidates.buckets[table] + offset + part);
+                _mm256_storeu_si256(to, buckets[table]);
             }
             const __m256i any = _mm256_or_si256(buckets[0], buckets[1]);
             const __m256i none = _mm256_cmpeq_epi8(any, _mm256_setzero_si256());

@@ -128,10 +128,7 @@ bool PatternSet::isOpen(std::size_t pattern, std::size_t place) const {
 /// Compares the whole pattern, of which the anchor matches at `place`, and keeps the match if it is the lowest so far.
 void PatternSet::verify(std::size_t pattern, std::size_t place) {
     const std::span<const Cell> cells = patterns_[pattern];
-    if (place < anchors_[pattern].offset) {
-        return;
-    }
-    const std::size_t start = place - anchors_[pattern].offset;
+    const std::size_t start = place - anchors_[pattern].offset; // In front of the code it wraps, beyond noMatch.
     std::atomic<std::size_t>& lowest = matches_[pattern];
     std::size_t known = lowest.load(std::memory_order_relaxed);
     if (start >= known || cells.size() > code_.size() - start || !matchesAt(code_.data() + start, cells)) {

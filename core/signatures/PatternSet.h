@@ -35,9 +35,9 @@ private:
     std::vector<std::span<const Cell>> patterns_;
     std::vector<AnchorChoice> anchors_;
 
-    static constexpr std::size_t noMatch = ~std::size_t{0} / 2;
-    std::vector<std::atomic<std::size_t>> matches_; ///< The lowest so far, as an offset in the code.
-    std::atomic<std::size_t> open_;                 ///< Patterns without a match so far.
+    static constexpr std::size_t noMatch = ~std::size_t{0} / 2; ///< Far from wrapping when an anchor's offset is added.
+    std::vector<std::atomic<std::size_t>> matches_;             ///< The lowest so far, as an offset in the code.
+    std::atomic<std::size_t> open_;                             ///< Patterns without a match so far.
     std::atomic<std::size_t> nextBlock_{0};
 };
 

@@ -11,7 +11,7 @@ namespace velmor {
 class ScrambledPattern {
 public:
     // NOLINTNEXTLINE: a table of patterns reads best when they convert on their own
-    consteval ScrambledPattern(const Pattern& pattern) : size_(pattern.size()) {
+    consteval ScrambledPattern(const Pattern& pattern) : size_(static_cast<std::uint32_t>(pattern.size())) {
         for (std::size_t i = 0; i < size_; ++i) {
             seed_ = (seed_ ^ pattern[i]) * 0x01000193;
         }
@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::vector<Cell> cells() const {
         // Read as volatile: the compiler would otherwise follow the key while it compiles and store the plain cells.
         KeyStream key(*const_cast<const volatile std::uint32_t*>(&seed_));
-        std::vector<Cell> plain(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(size_));
+        std::vector<Cell> plain(cells_.begin(), cells_.begin() + size_);
         for (Cell& cell : plain) {
             cell = static_cast<Cell>(cell ^ key.next());
         }
@@ -50,7 +50,7 @@ private:
     };
 
     std::uint32_t seed_ = 0x811C9DC5;
-    std::size_t size_;
+    std::uint32_t size_;
     std::array<Cell, Pattern::maxCells> cells_{};
 };
 

@@ -3,17 +3,17 @@
 #include "core/Client.h"
 #include "core/Relaxed.h"
 #include "core/Scrambled.h"
+#include "ui/NumberText.h"
 
 namespace velmor {
 
-FPS::FPS() : TextModule("Displays FPS") {
+FPS::FPS() : TextModule("Displays FPS", scrambled<"FPS: ">()) {
     addSize();
     addBrackets();
 }
 
-std::string FPS::text() const {
-    const std::string value = std::to_string(readRelaxed(client.fps));
-    return prefix ? scrambled<"FPS: ">() + value : value;
+void FPS::appendValue(std::string& text) const {
+    appendInt(text, readRelaxed(client.fps));
 }
 
 } // namespace velmor

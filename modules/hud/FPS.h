@@ -15,9 +15,10 @@ public:
 
     [[nodiscard]] std::string getName() const override { return "FPS"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 65); }
+    [[nodiscard]] bool reservedForElements() const override { return true; }
 
 private:
-    [[nodiscard]] std::string text() const override;
+    void appendValue(std::string& text) const override;
 };
 
 } // namespace velmor

@@ -29,7 +29,7 @@ public:
     void send(velmor::Packet* packet) override;
 
 private:
-    velmor::ServerConnection connection_{{}, 0, &peer};
+    velmor::ServerConnection connection_{{}, 0, &peer, {}};
 };
 
 } // namespace sandbox

@@ -8,7 +8,9 @@ namespace {
 constexpr velmor::EntityId oneVersion = velmor::entityIndexMask + 1;
 constexpr std::size_t sparsePageSize = velmor::ComponentPool::sparsePageSize;
 
-std::size_t indexOf(velmor::EntityId entity) { return entity & velmor::entityIndexMask; }
+std::size_t indexOf(velmor::EntityId entity) {
+    return entity & velmor::entityIndexMask;
+}
 
 } // namespace
 

@@ -35,7 +35,8 @@ private:
         std::size_t count{};
     };
 
-    void* find(velmor::EntityId entity, std::uint32_t typeHash, std::size_t pageSize, std::size_t elementSize, bool& isNew);
+    void* find(velmor::EntityId entity, std::uint32_t typeHash, std::size_t pageSize, std::size_t elementSize,
+               bool& isNew);
 
     std::map<std::uint32_t, std::unique_ptr<Pool>> owned_;
     std::vector<velmor::EntityId> freeIds_;

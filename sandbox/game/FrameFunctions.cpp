@@ -78,9 +78,13 @@ void* body_renderScreen(ScreenView* view, UiRenderContext* context) {
     return nullptr;
 }
 
-void body_updateGame(GameMain* /*main*/) { sandbox::game().tick(); }
+void body_updateGame(GameMain* /*main*/) {
+    sandbox::game().tick();
+}
 
-void body_updateContainerScreen(ContainerScreenController* /*controller*/) { ++sandbox::game().containerUpdates; }
+void body_updateContainerScreen(ContainerScreenController* /*controller*/) {
+    ++sandbox::game().containerUpdates;
+}
 
 void* body_updateMoveInput(void* input, void* /*player*/) {
     Game& game = sandbox::game();
@@ -109,7 +113,9 @@ void body_updateActor(Actor* actor, void* /*region*/) {
     }
 }
 
-void body_endWorldFrame(void* /*renderer*/) { ++sandbox::game().worldFrames; }
+void body_endWorldFrame(void* /*renderer*/) {
+    ++sandbox::game().worldFrames;
+}
 
 void body_presentFrame(void* /*swapChain*/) {
     if (const auto& present = sandbox::game().onPresent) {
@@ -122,7 +128,9 @@ void body_connectToServer(void* /*network*/, void* /*session*/, void* /*request*
     sandbox::game().enterWorld();
 }
 
-void body_createPacket(std::shared_ptr<Packet>* result, std::int32_t id) { *result = sandbox::makePacket(id); }
+void body_createPacket(std::shared_ptr<Packet>* result, std::int32_t id) {
+    *result = sandbox::makePacket(id);
+}
 
 } // extern "C"
 } // namespace velmor

@@ -1,6 +1,7 @@
 #include "sandbox/game/Game.h"
 
 #include "core/host/Components.h"
+#include "core/host/Packets.h"
 #include "sandbox/entries/Entries.h"
 #include "sandbox/game/LabelStyle.h"
 #include "sandbox/game/Packets.h"
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 velmor::GameRoot* velmor::data_gameAppPointer = nullptr;
 
 namespace sandbox {
@@ -18,13 +21,36 @@ namespace {
 Game* current = nullptr;
 
 constexpr std::uint32_t worldSeed = 20240101;
-constexpr int spawnBlock = 8;
 constexpr int viewDistanceChunks = 6;
 constexpr std::int32_t fuseTicks = 80;
 // Where a run of slow frames stops being made up for.
 constexpr int maxTicksPerFrame = 10;
+constexpr std::int32_t hurtTicks = 10;
 
 constexpr std::array projectiles{"arrow", "snowball", "egg", "ender_pearl", "trident", "fireball"};
+
+/// The middle of the feet on the flattest ground near the origin that is neither tree nor water.
+Vec3 spawnPlace(const World& world) {
+    Vec3 best;
+    int leastSteep = std::numeric_limits<int>::max();
+    for (int x = 0; x < 48; x += 4) {
+        for (int z = 0; z < 48; z += 4) {
+            const int height = world.surfaceHeight(x, z);
+            const Block ground = world.blockAt(x, height - 1, z);
+            int steep = 0;
+            for (int i = -6; i <= 6; i += 2) {
+                steep +=
+                    std::abs(world.surfaceHeight(x + i, z) - height) + std::abs(world.surfaceHeight(x, z + i) - height);
+            }
+            const bool isTree = ground == Block::OakLeaves || ground == Block::BirchLeaves || ground == Block::Cactus;
+            if (!isTree && !isFluid(world.blockAt(x, height, z)) && steep < leastSteep) {
+                leastSteep = steep;
+                best = {static_cast<float>(x) + 0.5F, static_cast<float>(height), static_cast<float>(z) + 0.5F};
+            }
+        }
+    }
+    return best;
+}
 
 bool isProjectile(const std::string& type) {
     return std::find(projectiles.begin(), projectiles.end(), type) != projectiles.end();
@@ -32,7 +58,9 @@ bool isProjectile(const std::string& type) {
 
 } // namespace
 
-Game& game() { return *current; }
+Game& game() {
+    return *current;
+}
 
 Game::Game(const GameSetup& setup) : renderer(setup.fonts) {
     current = this;
@@ -41,6 +69,8 @@ Game::Game(const GameSetup& setup) : renderer(setup.fonts) {
     client.timers = &timers;
     client.gui = &gui;
     client.packetSender = &sender;
+    client.mouseDevice = &gui;
+    client.itemRenderer = &itemRenderer;
     client.networkHandler = &networkHandler;
     client.materials = &renderer.materials;
     client.levelRender = &levelRender;
@@ -76,16 +106,18 @@ void Game::createWorldObjects(std::int32_t dimensionId) {
     entities = std::make_unique<Entities>();
     dimension = std::make_unique<GameDimension>();
     dimension->id = dimensionId;
+    region = std::make_unique<Region>(*world);
     Player& own = *client.player;
-    own.registry = entities.get();
-    own.entity = entities->create();
-    own.dimension = dimension.get();
-    own.level = level.get();
+    initialise(own, "player");
     own.moveInput = &entities->ensure<velmor::MoveInputComponent>(own.entity);
-    entities->ensure<velmor::ActorOwnerComponent>(own.entity).actor = &own;
-    entities->ensure<velmor::ActorTypeComponent>(own.entity);
-    const auto ground = static_cast<float>(world->surfaceHeight(spawnBlock, spawnBlock));
-    own.state.position = {spawnBlock + 0.5F, ground + Player::eyeHeight, spawnBlock + 0.5F};
+    entities->ensure<velmor::PlayerIdComponent>(own.entity).id = static_cast<std::int64_t>(own.runtimeId);
+    entities->ensure<velmor::RegionComponent>(own.entity).region = region.get();
+    entities->ensure<velmor::GameTypeComponent>(own.entity).type = own.gameType;
+    entities->ensure<velmor::AttributesComponent>(own.entity) = {own.attributes.data(),
+                                                                 static_cast<std::int32_t>(own.attributes.size())};
+    entities->ensure<velmor::EquipmentComponent>(own.entity);
+    own.state.position = spawnPlace(*world);
+    own.state.position.y += Player::eyeHeight;
     own.state.previousPosition = own.state.position;
     own.state.velocity = {};
 }
@@ -94,8 +126,12 @@ void Game::enterWorld() {
     leaveWorld();
     level = std::make_unique<GameLevel>();
     level->time = 6000;
+    level->seed = worldSeed;
+    level->name = "World";
+    level->playerList = {{client.user ? client.user->displayName : "", 0, true, 1, {}}};
     client.player = std::make_unique<Player>();
     client.player->runtimeId = lastRuntimeId_ = 1;
+    client.player->nameTag = client.user ? client.user->displayName : "";
     createWorldObjects(0);
     baseScreen = std::make_unique<Screen>("hud_screen", gui.guiSize);
     static_cast<velmor::GameClient&>(client).grabMouse();
@@ -112,11 +148,14 @@ void Game::leaveWorld() {
     client.player.reset();
     mobs.clear();
     mesh_.reset();
+    aim.reset();
+    region.reset();
     world.reset();
     entities.reset();
     dimension.reset();
     level.reset();
     sender.connection->serverAddress.clear();
+    sender.connection->numericAddress.clear();
     sender.connection->port = 0;
     sender.connection->peer->lastPing = -1;
     gui.chatLines.clear();
@@ -127,6 +166,7 @@ void Game::connect(const std::string& address, std::uint16_t port) {
     velmor::game_connectToServer(&networkHandler, nullptr, nullptr, nullptr, &address);
     sender.connection->serverAddress = address;
     sender.connection->port = port;
+    sender.connection->numericAddress = "203.0.113.7";
     sender.connection->peer->lastPing = 20;
 }
 
@@ -137,22 +177,28 @@ void Game::changeDimension(std::int32_t id) {
 
 // --- Actors ---
 
+void Game::initialise(velmor::Actor& actor, const std::string& type) {
+    velmor::ActorTypeRecord& record = actorTypes_[type];
+    record = {"minecraft:" + type, type};
+    actor.typeRecord = &record;
+    actor.registry = entities.get();
+    actor.entity = entities->create();
+    actor.dimension = dimension.get();
+    actor.level = level.get();
+    entities->ensure<velmor::ActorOwnerComponent>(actor.entity).actor = &actor;
+    auto& typeWord = entities->ensure<velmor::ActorTypeComponent>(actor.entity);
+    typeWord.type = isProjectile(type) ? velmor::ActorTypeComponent::projectileBit : 0;
+}
+
 Mob* Game::spawn(const std::string& type, Vec3 eyes) {
     if (!isInWorld() || type.empty()) {
         return nullptr;
     }
     mobs.push_back(std::make_unique<Mob>());
     Mob& mob = *mobs.back();
-    mob.type = type;
     mob.runtimeId = ++lastRuntimeId_;
-    mob.registry = entities.get();
-    mob.entity = entities->create();
-    mob.dimension = dimension.get();
-    mob.level = level.get();
+    initialise(mob, type);
     mob.state.position = mob.state.previousPosition = eyes;
-    entities->ensure<velmor::ActorOwnerComponent>(mob.entity).actor = &mob;
-    auto& typeWord = entities->ensure<velmor::ActorTypeComponent>(mob.entity);
-    typeWord.type = isProjectile(type) ? velmor::ActorTypeComponent::projectileBit : 0;
     if (type == "tnt") {
         entities->ensure<velmor::FuseComponent>(mob.entity).ticks = fuseTicks;
     }
@@ -163,7 +209,8 @@ velmor::Actor* Game::findActor(std::uint64_t runtimeId) {
     if (client.player != nullptr && client.player->runtimeId == runtimeId) {
         return client.player.get();
     }
-    const auto found = std::find_if(mobs.begin(), mobs.end(), [&](const auto& mob) { return mob->runtimeId == runtimeId; });
+    const auto found =
+        std::find_if(mobs.begin(), mobs.end(), [&](const auto& mob) { return mob->runtimeId == runtimeId; });
     return found == mobs.end() ? nullptr : found->get();
 }
 
@@ -173,36 +220,90 @@ bool Game::attack(std::uint64_t runtimeId) {
     return target != nullptr && player()->attack(target, &flags);
 }
 
-std::string Game::typeOf(const velmor::Actor& actor) const {
-    const auto* const mob = dynamic_cast<const Mob*>(&actor);
-    return mob == nullptr ? "player" : mob->type;
-}
-
 float Game::eyeHeightOf(const velmor::Actor& actor) const {
-    const std::string type = typeOf(actor);
+    const std::string& type = actor.typeRecord->name;
     const bool isSmall = type == "item" || type == "tnt" || isProjectile(type);
     return isSmall ? 0.13F : Player::eyeHeight;
 }
 
 // --- Packets ---
 
-bool Game::receive(std::int32_t id, const std::string& fields) {
-    std::shared_ptr<velmor::Packet> packet;
-    velmor::game_createPacket(&packet, id);
+bool Game::receive(std::shared_ptr<velmor::Packet> packet) {
     if (packet == nullptr || packet->handler == nullptr) {
         return false;
     }
-    static_cast<GamePacket&>(*packet).fields = fields;
     packet->handler->handle(velmor::NetworkSource{}, *client.networkHandler, packet);
     return true;
 }
 
-void Game::send(std::int32_t id, const std::string& fields) {
-    std::shared_ptr<velmor::Packet> packet;
-    velmor::game_createPacket(&packet, id);
-    if (packet != nullptr) {
-        static_cast<GamePacket&>(*packet).fields = fields;
-        client.packetSender->send(packet.get());
+void Game::handlePacket(std::int32_t id, const velmor::NetworkHandler& handler, const velmor::Packet& packet) {
+    const bool isForServer = &handler == &sender.localServer;
+    if (!isForServer) {
+        lastPacketHandled = id;
+    }
+    if (id == velmor::TextPacket::id) {
+        const auto& text = static_cast<const velmor::TextPacket&>(packet);
+        if (isForServer) {
+            // What one says in a world of one's own comes back as it would from any server.
+            std::shared_ptr<velmor::Packet> answer;
+            velmor::game_createPacket(&answer, id);
+            setFields(*answer, fieldsOf(packet));
+            receive(answer);
+        } else {
+            const std::string name = text.sourceName.empty() ? "" : "<" + text.sourceName + "> ";
+            velmor::ChatMessage message{name + text.message};
+            velmor::game_addChatLine(&gui, &message);
+        }
+    } else if (id == velmor::ActorEventPacket::id && !isForServer && isInWorld()) {
+        const auto& event = static_cast<const velmor::ActorEventPacket&>(packet);
+        velmor::Actor* const actor = findActor(event.actorId);
+        if (actor != nullptr && event.event == velmor::ActorEventPacket::hurt) {
+            actor->hurtTime = hurtTicks;
+        }
+    }
+}
+
+// --- What the player looks at ---
+
+velmor::HitResult Game::lookFrom(Vec3 eyes, velmor::Rotation look) const {
+    constexpr float blockReach = 5;
+    constexpr float actorReach = 3;
+    constexpr float actorRadius = 0.6F;
+    const Vec3 ahead = lookDirection(look.yaw, look.pitch);
+    const auto along = [&](float distance) {
+        return Vec3{eyes.x + ahead.x * distance, eyes.y + ahead.y * distance, eyes.z + ahead.z * distance};
+    };
+    velmor::HitResult hit;
+    hit.start = eyes;
+    hit.end = along(blockReach);
+    float nearest = blockReach;
+    if (const auto block = world->raycast(eyes, ahead, blockReach)) {
+        nearest = block->distance;
+        hit = {velmor::HitKind::Block, eyes, along(nearest), block->block, block->face, velmor::nullEntity};
+    }
+    for (const auto& mob : mobs) {
+        Vec3 middle = mob->state.position;
+        middle.y -= eyeHeightOf(*mob) / 2;
+        const float distance =
+            (middle.x - eyes.x) * ahead.x + (middle.y - eyes.y) * ahead.y + (middle.z - eyes.z) * ahead.z;
+        const Vec3 closest = along(distance);
+        const float aside = std::hypot(closest.x - middle.x, closest.y - middle.y, closest.z - middle.z);
+        if (distance > 0 && distance < std::min(nearest, actorReach) && aside < actorRadius) {
+            nearest = distance;
+            hit = {velmor::HitKind::Actor, eyes, closest, {}, 0, mob->entity};
+        }
+    }
+    return hit;
+}
+
+void Game::attackAimed() {
+    if (level->hitResult.kind == velmor::HitKind::Actor) {
+        for (const auto& mob : mobs) {
+            if (mob->entity == level->hitResult.entity) {
+                attack(mob->runtimeId);
+                return;
+            }
+        }
     }
 }
 
@@ -225,7 +326,7 @@ void Game::tick() {
     }();
     for (velmor::Actor* const actor : actors) {
         velmor::game_updateActor(actor, nullptr);
-        if (typeOf(*actor) == "tnt") {
+        if (actor->typeRecord->name == "tnt") {
             velmor::game_updatePrimedTnt(actor);
         }
     }
@@ -267,17 +368,18 @@ void Game::frame(std::int64_t nanoseconds) {
     velmor::game_presentFrame(&renderer);
 }
 
-void Game::completePicture(DrawList& list) const {
+void Game::completePicture(DrawList& list, int chunkBudget) const {
     if (!isInWorld()) {
         return;
     }
     DrawList scenery;
+    scenery.fogColor = list.fogColor;
     const Vec3 origin = camera.origin();
     appendSky(scenery, origin, view.timeOfDay, dimension->weather.rainLevel, level->time);
     if (view.precipitation == "rain") {
         appendRain(scenery, *world, origin, dimension->weather.rainLevel, level->time);
     }
-    mesh_->append(list, origin, viewDistanceChunks);
+    mesh_->append(list, origin, viewDistanceChunks, chunkBudget);
     list.world.insert(list.world.begin(), std::make_move_iterator(scenery.world.begin()),
                       std::make_move_iterator(scenery.world.end()));
 }

@@ -4,12 +4,14 @@
 #include "sandbox/game/Connection.h"
 #include "sandbox/game/Entities.h"
 #include "sandbox/game/GameObjects.h"
+#include "sandbox/game/GameRenderer.h"
 #include "sandbox/game/Gui.h"
+#include "sandbox/game/GuiItems.h"
 #include "sandbox/game/InputRecord.h"
 #include "sandbox/game/LabelStyle.h"
 #include "sandbox/game/Main.h"
 #include "sandbox/game/Mob.h"
-#include "sandbox/game/Renderer.h"
+#include "sandbox/game/Region.h"
 #include "sandbox/game/Screen.h"
 #include "sandbox/game/SubClient.h"
 #include "sandbox/game/ViewRecord.h"
@@ -42,8 +44,8 @@ struct HudState {
     bool hiveSidebar{};
 };
 
-/// The stand-in game: one in a process at a time. Its functions are reached through their entries, from its own code too;
-/// the bodies lie in the *Functions.cpp files and find the game through game(). All of it runs on one thread.
+/// The stand-in game: one in a process at a time. Its functions are reached through their entries, from its own code
+/// too; the bodies lie in the *Functions.cpp files and find the game through game(). All of it runs on one thread.
 class Game {
 public:
     explicit Game(const GameSetup& setup);
@@ -75,10 +77,9 @@ public:
     void typeInChat(const std::string& text);
     void submitChat();
 
-    /// False if there is no such packet or nobody handles it. `fields` is a JSON object.
-    bool receive(std::int32_t id, const std::string& fields);
+    /// Hands it to its handler as one that came from the server; false if it is null or has none.
+    bool receive(std::shared_ptr<velmor::Packet> packet);
     void handlePacket(std::int32_t id, const velmor::NetworkHandler& handler, const velmor::Packet& packet);
-    void send(std::int32_t id, const std::string& fields);
 
     /// Null outside a world or for a type without a name.
     Mob* spawn(const std::string& type, Vec3 eyes);
@@ -97,15 +98,20 @@ public:
     [[nodiscard]] float partialTick() const;
     void label(const std::string& text, Vec2 position, const LabelStyle& style);
     void box(velmor::RectF area, const Color& color);
-    /// Sky, landscape and rain, which cost too much for a frame that nobody looks at.
-    void completePicture(DrawList& list) const;
-    /// What an actor looks like: "player" for the user's own.
-    [[nodiscard]] std::string typeOf(const velmor::Actor& actor) const;
+    /// Sky, landscape and rain, which cost too much for a frame that nobody looks at. At most `chunkBudget` chunks of
+    /// the landscape are built in this call.
+    void completePicture(DrawList& list, int chunkBudget) const;
+    /// What is met first by a look from the eyes: a block within 5, an actor within 3 blocks.
+    [[nodiscard]] velmor::HitResult lookFrom(Vec3 eyes, velmor::Rotation look) const;
+    void attackAimed();
+    /// Makes the chat box follow whoever changed its text.
+    void followChatBox();
     /// From the middle of its feet to its eyes, in blocks.
     [[nodiscard]] float eyeHeightOf(const velmor::Actor& actor) const;
 
     // --- The game's objects ---
 
+    GameRenderer renderer;
     Main main;
     SubClient client{main};
     Gui gui;
@@ -117,15 +123,18 @@ public:
     velmor::LevelRenderState levelRender;
     std::shared_ptr<ChatBox> chatBox = std::make_shared<ChatBox>();
     InventoryController inventory;
+    GuiItems itemRenderer{renderer};
+    /// What a script says that the player looks at, in place of what he does.
+    std::optional<velmor::HitResult> aim;
 
     /// Null outside a world, all of them.
     std::unique_ptr<World> world;
+    std::unique_ptr<Region> region;
     std::unique_ptr<GameLevel> level;
     std::unique_ptr<GameDimension> dimension;
     std::unique_ptr<Entities> entities;
     std::vector<std::unique_ptr<Mob>> mobs;
 
-    Renderer renderer;
     Camera camera;
     velmor::CameraRecord cameraRecord;
     velmor::FogState fog;
@@ -150,6 +159,7 @@ public:
     std::uint64_t worldFrames{};
     std::uint64_t containerUpdates{};
     std::int32_t playerEvents{};
+    std::uint64_t contentRebuilds{};
     std::int32_t lastPacketHandled{};
     std::vector<std::string> sounds;
     /// Called by the end of a frame; to show it in a window.
@@ -157,6 +167,7 @@ public:
 
 private:
     void createWorldObjects(std::int32_t dimensionId);
+    void initialise(velmor::Actor& actor, const std::string& type);
     void drawScreens();
     void drawLayer(Screen& screen);
     void updateHudControls();
@@ -167,6 +178,8 @@ private:
     std::unique_ptr<Screen> top_;
     velmor::GameApp app_{&main};
     velmor::GameRoot root_{&app_};
+    /// By name; never taken out while the game runs.
+    std::map<std::string, velmor::ActorTypeRecord> actorTypes_;
     std::int64_t sinceTick_{};
     std::uint64_t lastRuntimeId_{};
 };

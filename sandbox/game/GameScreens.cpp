@@ -42,6 +42,13 @@ void Game::typeInChat(const std::string& text) {
     velmor::game_rebuildChatSuggestions(&chatBox->suggestions, &screen, &chatBox->typedText);
 }
 
+void Game::followChatBox() {
+    if (chatBox->textChanged) {
+        chatBox->textChanged = false;
+        typeInChat(chatBox->typedText);
+    }
+}
+
 void Game::submitChat() {
     const std::string line = chatBox->typedText;
     chatBox->typedText.clear();
@@ -97,10 +104,15 @@ void Game::drawLayer(Screen& screen) {
     if (!(screen.root->size == gui.guiSize)) {
         screen.layOut(gui.guiSize);
     }
+    if (screen.contentChanged) {
+        screen.contentChanged = false;
+        ++contentRebuilds;
+    }
     velmor::game_renderScreen(&screen, &renderer.ui);
 }
 
 void Game::drawScreens() {
+    followChatBox();
     updateHudControls();
     drawLayer(*baseScreen);
     if (topScreen != nullptr) {

@@ -1,7 +1,7 @@
 // Keys, mouse, gamepad and options: bodies of core/host/functions/Input.inc.
 
-#include "core/host/InputEvents.h"
 #include "core/host/GameOptions.h"
+#include "core/host/InputEvents.h"
 #include "sandbox/entries/Entries.h"
 #include "sandbox/game/Game.h"
 
@@ -39,6 +39,8 @@ void pressInWorld(Game& game, std::int32_t key) {
     } else if (key == virtualKey::f5) {
         float& value = options.at(sandbox::optionNumber::perspective).value;
         value = static_cast<float>((static_cast<std::int32_t>(value) + 1) % perspectives);
+    } else if (key >= '1' && key <= '9') {
+        game.client.player->select(key - '1');
     } else if (isMapped(game, "key.inventory", key)) {
         game.openScreen("inventory_screen");
     } else if (isMapped(game, "key.chat", key) || isMapped(game, "key.command", key)) {
@@ -48,14 +50,17 @@ void pressInWorld(Game& game, std::int32_t key) {
 
 void pressOnScreen(Game& game, std::int32_t key) {
     const bool inChat = game.topScreen->name == "chat_screen";
-    if (key == virtualKey::escape || (game.topScreen->name == "inventory_screen" && isMapped(game, "key.inventory", key))) {
+    if (key == virtualKey::escape ||
+        (game.topScreen->name == "inventory_screen" && isMapped(game, "key.inventory", key))) {
         game.closeScreen();
     } else if (inChat && key == virtualKey::enter) {
         game.submitChat();
     } else if (inChat && key == virtualKey::tab) {
         velmor::game_completeChatText(game.chatBox.get());
+        game.followChatBox();
     } else if (inChat && key == virtualKey::backspace) {
-        game.typeInChat(game.chatBox->typedText.substr(0, game.chatBox->typedText.size() - !game.chatBox->typedText.empty()));
+        game.typeInChat(
+            game.chatBox->typedText.substr(0, game.chatBox->typedText.size() - !game.chatBox->typedText.empty()));
     }
 }
 
@@ -122,27 +127,30 @@ bool Game::isHeld(const std::string& action) {
         return mapping != nullptr && std::any_of(mapping->keys.begin(), mapping->keys.end(),
                                                  [&](std::int32_t key) { return held.count(key) != 0; });
     };
-    return anyHeld(velmor::InputMode::KeyboardAndMouse, heldKeys) || anyHeld(velmor::InputMode::Gamepad, heldPadButtons);
+    return anyHeld(velmor::InputMode::KeyboardAndMouse, heldKeys) ||
+           anyHeld(velmor::InputMode::Gamepad, heldPadButtons);
 }
 
-void Game::pressKey(std::int32_t key, bool down) { velmor::game_keyEvent(key, down); }
+void Game::pressKey(std::int32_t key, bool down) {
+    velmor::game_keyEvent(key, down);
+}
 
 void Game::pressMouse(std::int8_t button, std::int8_t pressed) {
     const Vec2 at = client.cursorPosition;
-    velmor::game_mouseEvent(nullptr, button, pressed, static_cast<std::int16_t>(at.x), static_cast<std::int16_t>(at.y), 0,
-                            0, false);
+    velmor::game_mouseEvent(client.mouseDevice, button, pressed, static_cast<std::int16_t>(at.x),
+                            static_cast<std::int16_t>(at.y), 0, 0, false);
 }
 
 void Game::moveMouse(Vec2 position) {
     const Vec2 from = client.cursorPosition;
-    velmor::game_mouseEvent(nullptr, velmor::mouseButton::move, 0, static_cast<std::int16_t>(position.x),
+    velmor::game_mouseEvent(client.mouseDevice, velmor::mouseButton::move, 0, static_cast<std::int16_t>(position.x),
                             static_cast<std::int16_t>(position.y), static_cast<std::int16_t>(position.x - from.x),
                             static_cast<std::int16_t>(position.y - from.y), false);
 }
 
 void Game::turnMouse(Vec2 delta) {
     const Vec2 at = client.cursorPosition;
-    velmor::game_mouseEvent(nullptr, velmor::mouseButton::move, 0, static_cast<std::int16_t>(at.x),
+    velmor::game_mouseEvent(client.mouseDevice, velmor::mouseButton::move, 0, static_cast<std::int16_t>(at.x),
                             static_cast<std::int16_t>(at.y), static_cast<std::int16_t>(delta.x),
                             static_cast<std::int16_t>(delta.y), false);
 }
@@ -177,20 +185,28 @@ void body_keyEvent(std::int32_t key, bool pressed) {
 void body_mouseEvent(void* /*device*/, std::int8_t button, std::int8_t pressed, std::int16_t x, std::int16_t y,
                      std::int16_t deltaX, std::int16_t deltaY, bool /*forceMotion*/) {
     Game& game = sandbox::game();
+    const bool inPlay = game.main.mouseGrabbed && game.isInWorld();
     const bool moves = button == mouseButton::move;
     const char* const kind = moves ? "move" : button == mouseButton::wheel ? "wheel" : "mouse";
     game.input.push_back({kind, button, pressed > 0, static_cast<float>(x), static_cast<float>(y)});
     game.client.inputMode = InputMode::KeyboardAndMouse;
     if (moves) {
         game.client.cursorPosition = {static_cast<float>(x), static_cast<float>(y)};
-        if (game.main.mouseGrabbed && game.isInWorld()) {
+        if (inPlay) {
             const Vec2 delta{static_cast<float>(deltaX), static_cast<float>(deltaY)};
             game_turnView(&game.cameraRecord, &delta);
         } else if (game.topScreen != nullptr && game.topScreen->name == "inventory_screen") {
             touchInventory(game, false);
         }
-    } else if (button == mouseButton::left && pressed > 0 && !game.main.mouseGrabbed) {
-        click(game);
+    } else if (button == mouseButton::wheel && inPlay) {
+        sandbox::Player& player = *game.client.player;
+        player.select((player.carried.selectedSlot + (pressed > 0 ? slotsInRow - 1 : 1)) % slotsInRow);
+    } else if (button == mouseButton::left && pressed > 0) {
+        if (inPlay) {
+            game.attackAimed();
+        } else {
+            click(game);
+        }
     }
 }
 

@@ -1,16 +1,14 @@
 // Texts, controls and the chat: bodies of core/host/functions/Interface.inc.
 
 #include "core/host/Items.h"
+#include "core/host/Packets.h"
 #include "sandbox/entries/Entries.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/game/LabelStyle.h"
-#include "sandbox/game/Packets.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -44,7 +42,9 @@ std::optional<Vec2> onScreen(const Game& game, Vec3 place) {
     return Vec2{(clip.x / w + 1) * size.x / 2, (1 - clip.y / w) * size.y / 2};
 }
 
-std::string slotName(const std::string& container, std::int32_t slot) { return container + ":" + std::to_string(slot); }
+std::string slotName(const std::string& container, std::int32_t slot) {
+    return container + ":" + std::to_string(slot);
+}
 
 } // namespace
 
@@ -67,8 +67,14 @@ void body_addChatLine(GameGui* gui, ChatMessage* message) {
 }
 
 void body_submitChatLine(ChatScreen* /*screen*/, const std::string* line) {
-    sandbox::game().send(sandbox::packetId::text, nlohmann::json{{"message", *line}}.dump(
-                                                      -1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Game& game = sandbox::game();
+    std::shared_ptr<Packet> packet;
+    game_createPacket(&packet, TextPacket::id);
+    auto& text = static_cast<TextPacket&>(*packet);
+    text.type = textType::chat;
+    text.sourceName = game.client.user ? game.client.user->displayName : "";
+    text.message = *line;
+    game.client.packetSender->send(packet.get());
 }
 
 void body_completeChatText(ChatScreen* screen) {
@@ -177,7 +183,9 @@ void body_drawControlText(UiControl* control, UiRenderContext* /*context*/, void
     sandbox::game().label(own.text, own.absolute, {});
 }
 
-bool body_cursorIsHidden(GameClient* /*gameClient*/) { return sandbox::game().main.mouseGrabbed; }
+bool body_cursorIsHidden(GameClient* /*gameClient*/) {
+    return sandbox::game().main.mouseGrabbed;
+}
 
 } // extern "C"
 } // namespace velmor

@@ -29,7 +29,7 @@ void drawInWorld(Game& game, const Append& append) {
 } // namespace
 
 extern "C" void drawFireOverlay(void* context) {
-    const velmor::BlockRecord fire{fireBlock};
+    const velmor::BlockRecord fire{fireBlock, {}, {}};
     velmor::game_drawBlockOverlay(static_cast<velmor::ActorRenderContext*>(context), &fire);
 }
 
@@ -42,13 +42,14 @@ void body_renderActor(void* /*renderer*/, std::shared_ptr<void>* /*model*/, Acto
     sandbox::ActorView& view = game.view.actors.back();
     view.matrix = game.renderer.matrices.top();
     view.overlay = *game_hurtOverlayColor(&view.overlay, actor);
-    const float stride = game.typeOf(*actor) == "player" ? game.client.player->walked * 2 : 0;
+    const float stride = view.type == "player" ? game.client.player->walked * 2 : 0;
     drawInWorld(game, [&](sandbox::DrawList& list, Vec3 origin) {
         if (view.type == "tnt") {
             sandbox::appendTnt(list, origin, 0, 1, origin);
         } else {
             sandbox::appendActor(
-                list, {view.type, origin, actor->rotation.yaw, actor->rotation.pitch, stride, view.overlay, {}}, origin);
+                list, {view.type, origin, actor->rotation.yaw, actor->rotation.pitch, stride, view.overlay, {}},
+                origin);
         }
     });
 }
@@ -64,7 +65,7 @@ void body_renderDroppedItem(void* /*renderer*/, void* /*context*/, ItemRenderRec
 }
 
 void body_renderFirstPersonItem(void* /*renderer*/, ActorRenderContext* context, std::uint32_t flags) {
-    game_renderHandItem(context, &sandbox::game().client.player->heldItem, flags);
+    game_renderHandItem(context, &sandbox::game().client.player->heldItem(), flags);
 }
 
 void body_renderHandItem(ActorRenderContext* /*context*/, const ItemStack* item, std::uint32_t /*flags*/) {

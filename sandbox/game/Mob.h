@@ -10,8 +10,6 @@ namespace sandbox {
 /// Any actor but the user's own: a mob, another player, a dropped item ("item"), primed TNT ("tnt"), something shot.
 class Mob final : public velmor::Actor {
 public:
-    std::string type;
-    std::string nameTag;
     /// What a dropped item is.
     velmor::ItemStack item;
     float spinDegrees{};

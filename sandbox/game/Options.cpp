@@ -25,12 +25,12 @@ velmor::GameOption numberOption(velmor::OptionType type, float value, float mini
 // Keys by virtual-key code, mouse buttons by their number less 100, gamepad buttons by their number, its triggers by
 // theirs less 100.
 Options::Options()
-    : keyboard{{"key.forward", {'W'}}, {"key.back", {'S'}},        {"key.left", {'A'}},        {"key.right", {'D'}},
-               {"key.jump", {' '}},    {"key.sneak", {0x10}},      {"key.sprint", {0x11}},     {"key.inventory", {'E'}},
-               {"key.chat", {'T'}},    {"key.command", {0xBF}},    {"key.attack", {-99}},      {"key.use", {-98}}},
-      gamepad{{"key.forward", {}},     {"key.back", {}},           {"key.left", {}},           {"key.right", {}},
-              {"key.jump", {0}},       {"key.sneak", {9}},         {"key.sprint", {8}},        {"key.inventory", {3}},
-              {"key.chat", {13}},      {"key.command", {}},        {"key.attack", {-99}},      {"key.use", {-100}}},
+    : keyboard{{"key.forward", {'W'}}, {"key.back", {'S'}},     {"key.left", {'A'}},    {"key.right", {'D'}},
+               {"key.jump", {' '}},    {"key.sneak", {0x10}},   {"key.sprint", {0x11}}, {"key.inventory", {'E'}},
+               {"key.chat", {'T'}},    {"key.command", {0xBF}}, {"key.attack", {-99}},  {"key.use", {-98}}},
+      gamepad{{"key.forward", {}}, {"key.back", {}},    {"key.left", {}},      {"key.right", {}},
+              {"key.jump", {0}},   {"key.sneak", {9}},  {"key.sprint", {8}},   {"key.inventory", {3}},
+              {"key.chat", {13}},  {"key.command", {}}, {"key.attack", {-99}}, {"key.use", {-100}}},
       options_{{velmor::optionId::viewBobbing, boolOption(true)},
                {velmor::optionId::hideHud, boolOption(false)},
                {velmor::optionId::fieldOfView, numberOption(velmor::OptionType::Float, 60, 30, 110)},

@@ -21,7 +21,8 @@ public:
     /// Null for an option that the game doesn't have.
     [[nodiscard]] velmor::GameOption* find(std::int32_t id);
     [[nodiscard]] velmor::GameOption& at(std::int32_t id) { return options_.at(id); }
-    /// From the table of the gamepad if `mode` is that, otherwise from the one of the keyboard; null for an unknown action.
+    /// From the table of the gamepad if `mode` is that, otherwise from the one of the keyboard; null for an unknown
+    /// action.
     [[nodiscard]] const velmor::KeyMapping* findMapping(velmor::InputMode mode, const std::string& action) const;
 
     /// To be changed by their owner alone: by id, and by action.

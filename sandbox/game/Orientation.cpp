@@ -12,7 +12,8 @@ constexpr float halfDegreesToRadians = 0.017453292F / 2;
 velmor::Quaternion orientationOf(velmor::Rotation look) {
     const float a = -look.pitch * halfDegreesToRadians;
     const float b = look.yaw * halfDegreesToRadians;
-    return {-std::sin(b) * std::sin(a), std::cos(b) * std::cos(a), std::cos(b) * std::sin(a), std::sin(b) * std::cos(a)};
+    return {-std::sin(b) * std::sin(a), std::cos(b) * std::cos(a), std::cos(b) * std::sin(a),
+            std::sin(b) * std::cos(a)};
 }
 
 velmor::Rotation lookOf(const velmor::Quaternion& q) {

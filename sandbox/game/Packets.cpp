@@ -1,12 +1,19 @@
 #include "sandbox/game/Packets.h"
 
+#include "core/host/Packets.h"
 #include "sandbox/game/Game.h"
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 namespace sandbox {
 namespace {
+
+using nlohmann::json;
 
 constexpr std::array withoutHandler{16, 23, 37, 53, 55, 71, 116, 117};
 
@@ -34,16 +41,119 @@ auto makeHandlers(std::integer_sequence<std::int32_t, ids...> /*from 0*/) {
     return std::array<velmor::PacketHandler*, sizeof...(ids)>{handlerOf<ids + 1>()...};
 }
 
+/// A packet of a class that both sides know.
+template <typename Base>
+class Known final : public Base {
+public:
+    [[nodiscard]] std::int32_t getId() const override { return Base::id; }
+};
+
+class Unknown final : public velmor::Packet {
+public:
+    explicit Unknown(std::int32_t id) : id_(id) {}
+
+    json fields = json::object();
+
+    [[nodiscard]] std::int32_t getId() const override { return id_; }
+
+private:
+    std::int32_t id_;
+};
+
+std::shared_ptr<velmor::Packet> makeOfClass(std::int32_t id) {
+    switch (id) {
+    case velmor::TextPacket::id:
+        return std::make_shared<Known<velmor::TextPacket>>();
+    case velmor::CommandRequestPacket::id:
+        return std::make_shared<Known<velmor::CommandRequestPacket>>();
+    case velmor::ActorEventPacket::id:
+        return std::make_shared<Known<velmor::ActorEventPacket>>();
+    default:
+        return std::make_shared<Unknown>(id);
+    }
+}
+
+void read(const json& value, std::string& field) {
+    if (!value.is_string()) {
+        throw std::invalid_argument("expected a text: " + value.dump());
+    }
+    field = value.get<std::string>();
+}
+
+void read(const json& value, bool& field) {
+    if (!value.is_boolean()) {
+        throw std::invalid_argument("expected true or false: " + value.dump());
+    }
+    field = value.get<bool>();
+}
+
+template <typename Integer>
+void read(const json& value, Integer& field) {
+    if (!value.is_number_integer() || value < std::numeric_limits<Integer>::min() ||
+        value > std::numeric_limits<Integer>::max()) {
+        throw std::invalid_argument("expected a whole number in range: " + value.dump());
+    }
+    field = value.get<Integer>();
+}
+
+/// Calls `visit(name, field)` for each field of a packet of a known class; false for one of another.
+template <typename Visit>
+bool forEachField(velmor::Packet& packet, const Visit& visit) {
+    if (auto* const text = dynamic_cast<velmor::TextPacket*>(&packet)) {
+        visit("type", text->type);
+        visit("sourceName", text->sourceName);
+        visit("message", text->message);
+        visit("xuid", text->xuid);
+    } else if (auto* const command = dynamic_cast<velmor::CommandRequestPacket*>(&packet)) {
+        visit("command", command->command);
+        visit("version", command->version);
+        visit("isInternal", command->isInternal);
+        visit("playerId", command->origin.playerId);
+    } else if (auto* const event = dynamic_cast<velmor::ActorEventPacket*>(&packet)) {
+        visit("actorId", event->actorId);
+        visit("event", event->event);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::shared_ptr<GamePacket> makePacket(std::int32_t id) {
+std::shared_ptr<velmor::Packet> makePacket(std::int32_t id) {
     static const auto handlers = makeHandlers(std::make_integer_sequence<std::int32_t, lastPacketId>());
     if (id < 1 || id > lastPacketId) {
         return nullptr;
     }
-    auto packet = std::make_shared<GamePacket>(id);
+    auto packet = makeOfClass(id);
     packet->handler = handlers[static_cast<std::size_t>(id) - 1];
     return packet;
+}
+
+json fieldsOf(const velmor::Packet& packet) {
+    json fields = json::object();
+    const auto write = [&](const char* name, const auto& field) { fields[name] = field; };
+    if (!forEachField(const_cast<velmor::Packet&>(packet), write)) {
+        if (const auto* const unknown = dynamic_cast<const Unknown*>(&packet)) {
+            fields = unknown->fields;
+        }
+    }
+    return fields;
+}
+
+void setFields(velmor::Packet& packet, const json& fields) {
+    std::size_t used = 0;
+    const bool isKnown = forEachField(packet, [&](const char* name, auto& field) {
+        if (const auto found = fields.find(name); found != fields.end()) {
+            read(*found, field);
+            ++used;
+        }
+    });
+    if (!isKnown) {
+        dynamic_cast<Unknown&>(packet).fields = fields;
+    } else if (used != fields.size()) {
+        throw std::invalid_argument("the packet has not all of these fields: " + fields.dump());
+    }
 }
 
 } // namespace sandbox

@@ -3,30 +3,20 @@
 #include "core/host/Network.h"
 
 #include <memory>
-#include <string>
-#include <utility>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace sandbox {
 
 inline constexpr std::int32_t lastPacketId = 125;
-namespace packetId {
-inline constexpr std::int32_t text = 9;
-} // namespace packetId
 
-class GamePacket final : public velmor::Packet {
-public:
-    explicit GamePacket(std::int32_t id) : id_(id) {}
+/// A packet of the class that belongs to the id; null for an id that the protocol doesn't have. A few ids have packets
+/// without a handler.
+[[nodiscard]] std::shared_ptr<velmor::Packet> makePacket(std::int32_t id);
 
-    /// What it carries, as a JSON object.
-    std::string fields{"{}"};
-
-    [[nodiscard]] std::int32_t getId() const override { return id_; }
-
-private:
-    std::int32_t id_;
-};
-
-/// Null for an id that the protocol doesn't have. A few ids have packets without a handler.
-[[nodiscard]] std::shared_ptr<GamePacket> makePacket(std::int32_t id);
+/// What a packet that makePacket() made carries, as an object. A packet whose class nobody needs to know carries any.
+[[nodiscard]] nlohmann::json fieldsOf(const velmor::Packet& packet);
+/// Throws std::invalid_argument for a field that the packet doesn't have or a value of the wrong type.
+void setFields(velmor::Packet& packet, const nlohmann::json& fields);
 
 } // namespace sandbox

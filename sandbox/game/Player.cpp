@@ -25,16 +25,33 @@ constexpr float degreesToRadians = 0.017453292F;
 
 constexpr std::int32_t stepSound = 3;
 
-int blockOf(float coordinate) { return static_cast<int>(std::floor(coordinate)); }
+int blockOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate));
+}
 
 } // namespace
 
 Player::Player() {
     action_.player = this;
     gameMode = &action_;
+    inventory = &carried;
+    attributes[velmor::attributeId::health] = {20, 0, 20};
+    attributes[velmor::attributeId::absorption] = {0, 0, 16};
+    attributes[velmor::attributeId::experience] = {0, 0, 1};
 }
 
-void Player::onPlayerEvent() { game().playerEvents++; }
+void Player::onPlayerEvent() {
+    game().playerEvents++;
+}
+
+void Player::select(std::int32_t slot) {
+    if (slot != carried.selectedSlot) {
+        carried.selectedSlot = slot;
+        // Through the base class, and so through the table.
+        velmor::LocalPlayer& base = *game().player();
+        base.onPlayerEvent();
+    }
+}
 
 bool Player::attack(velmor::Actor* target, const std::int32_t* /*flags*/) {
     if (target == nullptr) {

@@ -4,17 +4,19 @@
 #include "core/host/Components.h"
 #include "core/host/Items.h"
 
+#include <array>
+
 namespace sandbox {
 
 /// The user's own actor. Its table of virtual functions is a symbol that the game's entries name.
 class Player final : public velmor::LocalPlayer {
 public:
-    /// From the feet to the eyes, in blocks.
-    static constexpr float eyeHeight = 1.62F;
-
     Player();
 
-    velmor::ItemStack heldItem;
+    velmor::PlayerInventory carried;
+    std::int32_t gameType{velmor::gameType::survival};
+    /// By attribute id.
+    std::array<velmor::Attribute, 16> attributes{};
     bool onFire{};
     bool inPortal{};
     /// The block that the head is in; 0 for air.
@@ -23,6 +25,12 @@ public:
     velmor::MoveInputComponent* moveInput{};
     /// Blocks walked, for the bob and the steps.
     float walked{};
+
+    [[nodiscard]] velmor::ItemStack& heldItem() {
+        return carried.slots[static_cast<std::size_t>(carried.selectedSlot)];
+    }
+    /// `slot` is one of the nine of the hotbar.
+    void select(std::int32_t slot);
 
     void onPlayerEvent() override;
     bool attack(velmor::Actor* target, const std::int32_t* flags) override;

@@ -11,7 +11,8 @@ namespace {
 
 using velmor::Vec2;
 
-/// One control: its place is `anchor` times the GUI's size, plus `offset`; for a child the parent's top left, plus `offset`.
+/// One control: its place is `anchor` times the GUI's size, plus `offset`; for a child the parent's top left, plus
+/// `offset`.
 struct Row {
     const char* screen;
     const char* parent; ///< Null: the root.

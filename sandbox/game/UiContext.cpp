@@ -1,6 +1,6 @@
 #include "sandbox/game/UiContext.h"
 
-#include "sandbox/game/Renderer.h"
+#include "sandbox/game/GameRenderer.h"
 #include "sandbox/present/PngFile.h"
 
 namespace sandbox {

@@ -8,12 +8,12 @@
 
 namespace sandbox {
 
-class Renderer;
+class GameRenderer;
 
 /// What the client draws texts and pictures with. The texture store lies behind it.
 class UiContext final : public velmor::UiRenderContext {
 public:
-    explicit UiContext(Renderer& renderer) : renderer_(renderer) {}
+    explicit UiContext(GameRenderer& renderer) : renderer_(renderer) {}
 
     void drawText(velmor::Font* font, const velmor::TextRect& rect, const std::string& text, const Color& color,
                   float alpha, velmor::TextAlignment alignment, const velmor::TextMeasureData& measure,
@@ -25,7 +25,7 @@ public:
     void flushImages(const Color& color, float alpha, const std::string& material) override;
 
 private:
-    Renderer& renderer_;
+    GameRenderer& renderer_;
     std::vector<TextOp> texts_;
     std::vector<ImageOp> images_;
     /// By path and file system.

@@ -1,6 +1,6 @@
 #include "sandbox/game/VertexBuilder.h"
 
-#include "sandbox/game/Renderer.h"
+#include "sandbox/game/GameRenderer.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,9 +13,13 @@ void VertexBuilder::begin(velmor::Primitive primitive, std::int32_t reserve, std
     color_ = {1, 1, 1, 1};
 }
 
-void VertexBuilder::color(float r, float g, float b, float a) { color_ = {r, g, b, a}; }
+void VertexBuilder::color(float r, float g, float b, float a) {
+    color_ = {r, g, b, a};
+}
 
-void VertexBuilder::vertex(float x, float y, float z) { vertexUv(x, y, z, 0, 0); }
+void VertexBuilder::vertex(float x, float y, float z) {
+    vertexUv(x, y, z, 0, 0);
+}
 
 void VertexBuilder::vertexUv(float x, float y, float z, float u, float v) {
     batch_.vertices.push_back({x, y, z, color_, u, v});

@@ -5,12 +5,12 @@
 
 namespace sandbox {
 
-class Renderer;
+class GameRenderer;
 
 /// What the client draws batches with.
 class VertexBuilder final : public velmor::Tessellator {
 public:
-    explicit VertexBuilder(Renderer& renderer) : renderer_(renderer) {}
+    explicit VertexBuilder(GameRenderer& renderer) : renderer_(renderer) {}
 
     void begin(velmor::Primitive primitive, std::int32_t reserve, std::int32_t flags) override;
     void color(float r, float g, float b, float a) override;
@@ -21,7 +21,7 @@ public:
                        const velmor::Texture& texture) override;
 
 private:
-    Renderer& renderer_;
+    GameRenderer& renderer_;
     BatchOp batch_;
     Color color_;
     Color tint_{1, 1, 1, 1};

@@ -25,15 +25,18 @@ using velmor::Vec3;
 constexpr float pi = 3.14159265F;
 constexpr std::int32_t dayTicks = 24000;
 constexpr float degreesPerPixel = 0.15F;
-constexpr float reach = 5;
 constexpr float hurtLeanDegrees = 14;
 constexpr float hurtTicks = 10;
 constexpr std::int32_t explosionSound = 40;
 
 /// From 0 at night to 1 by day.
-float daylight(float timeOfDay) { return std::clamp(std::cos(timeOfDay * 2 * pi) * 2 + 0.5F, 0.0F, 1.0F); }
+float lightOfDay(float timeOfDay) {
+    return std::clamp(std::cos(timeOfDay * 2 * pi) * 2 + 0.5F, 0.0F, 1.0F);
+}
 
-Color scaled(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
+Color scaled(Color color, float factor) {
+    return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
 
 Vec3 between(Vec3 from, Vec3 to, float part) {
     return {from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part, from.z + (to.z - from.z) * part};
@@ -76,7 +79,7 @@ void lightUp(Game& game) {
     sandbox::ViewRecord& view = game.view;
     sandbox::DrawList& list = game.renderer.list;
     view.timeOfDay = velmor::game_timeOfDay(dimension, game.level->time, game.partialTick());
-    const float light = daylight(view.timeOfDay);
+    const float light = lightOfDay(view.timeOfDay);
     view.skyColor = list.clearColor = *velmor::game_skyColor(&view.skyColor, dimension, light);
     view.fogColor = list.fogColor = *velmor::game_fogColor(&view.fogColor, dimension, light);
     velmor::game_setFogDistance(&game.fog, game.client.options.at(sandbox::optionNumber::renderDistance).value);
@@ -92,7 +95,7 @@ void lightUp(Game& game) {
 }
 
 void drawNameTag(Game& game, const Mob& mob) {
-    const float height = mob.type == "tnt" ? 1.2F : 2.1F;
+    const float height = mob.typeRecord->name == "tnt" ? 1.2F : 2.1F;
     Vec3 feet = mob.state.position;
     feet.y -= game.eyeHeightOf(mob);
     velmor::NametagParameters parameters{mob.nameTag, feet, {1, 1, 1, 1}, {0, 0, 0, 0.25F}, height};
@@ -104,9 +107,9 @@ void drawActors(Game& game, velmor::ActorRenderContext& context) {
     const auto draw = [&](velmor::Actor& actor, const auto& render) {
         const Vec3 place = between(actor.state.previousPosition, actor.state.position, game.partialTick());
         const Vec3 feet{place.x - origin.x, place.y - game.eyeHeightOf(actor) - origin.y, place.z - origin.z};
-        const sandbox::Renderer::Pushed pushed(game.renderer, sandbox::translation(feet));
+        const sandbox::GameRenderer::Pushed pushed(game.renderer, sandbox::translation(feet));
         game.view.actors.emplace_back().id = actor.runtimeId;
-        game.view.actors.back().type = game.typeOf(actor);
+        game.view.actors.back().type = actor.typeRecord->name;
         render();
     };
     std::shared_ptr<void> model;
@@ -114,7 +117,7 @@ void drawActors(Game& game, velmor::ActorRenderContext& context) {
         draw(actor, [&] { velmor::game_renderActor(&game.renderer, &model, &actor, &context); });
     };
     for (const auto& mob : game.mobs) {
-        if (mob->type == "item") {
+        if (mob->typeRecord->name == "item") {
             mob->spinDegrees = std::fmod((static_cast<float>(game.ticks) + game.partialTick()) * 3, 360.0F);
             velmor::ItemRenderRecord record{mob.get(), &mob->item, mob->spinDegrees};
             draw(*mob, [&] { velmor::game_renderDroppedItem(&game.renderer, &context, &record); });
@@ -131,11 +134,11 @@ void drawActors(Game& game, velmor::ActorRenderContext& context) {
 }
 
 void drawAimedBlock(Game& game, velmor::ScreenContext* context) {
-    const Vec3 look = sandbox::lookDirection(game.player()->rotation.yaw, game.player()->rotation.pitch);
-    const auto hit = game.world->raycast(game.camera.position, look, reach);
-    if (hit && velmor::game_drawBlockOutline(&game.renderer, context, &hit->block)) {
+    velmor::HitResult& hit = game.level->hitResult;
+    hit = game.aim ? *game.aim : game.lookFrom(game.camera.position, game.player()->rotation);
+    if (hit.kind == velmor::HitKind::Block && velmor::game_drawBlockOutline(&game.renderer, context, &hit.block)) {
         game.view.blockOutline = true;
-        sandbox::appendBlockOutline(game.renderer.list, hit->block, game.camera.origin(), {0, 0, 0, 0.4F});
+        sandbox::appendBlockOutline(game.renderer.list, hit.block, game.camera.origin(), {0, 0, 0, 0.4F});
     }
 }
 
@@ -144,19 +147,19 @@ void drawFirstPerson(Game& game, velmor::ActorRenderContext& context) {
         return;
     }
     {
-        const sandbox::Renderer::Pushed hand(game.renderer, Matrix4{});
+        const sandbox::GameRenderer::Pushed hand(game.renderer, Matrix4{});
         velmor::game_renderFirstPersonItem(&game.renderer, &context, 1);
     }
     const sandbox::Player& player = *game.client.player;
     // A unit square over the whole GUI, with its second axis upwards.
     const Vec2 size = game.gui.guiSize;
     const Matrix4 square{{size.x, 0, 0, 0, 0, -size.y, 0, 0, 0, 0, 1, 0, 0, size.y, 0, 1}};
-    const sandbox::Renderer::Pushed overlay(game.renderer, square);
+    const sandbox::GameRenderer::Pushed overlay(game.renderer, square);
     if (player.onFire) {
         overlayFire(&context);
     }
     if (player.headBlock != 0) {
-        const velmor::BlockRecord block{player.headBlock};
+        const velmor::BlockRecord block{player.headBlock, {}, {}};
         velmor::game_drawBlockOverlay(&context, &block);
     }
 }
@@ -165,7 +168,8 @@ void drawFirstPerson(Game& game, velmor::ActorRenderContext& context) {
 
 extern "C" void turnCameraByHurt(void* camera) {
     const auto left = static_cast<float>(sandbox::game().player()->hurtTime);
-    static_cast<sandbox::Camera*>(camera)->rollDegrees = std::sin(std::min(left / hurtTicks, 1.0F) * pi) * hurtLeanDegrees;
+    static_cast<sandbox::Camera*>(camera)->rollDegrees =
+        std::sin(std::min(left / hurtTicks, 1.0F) * pi) * hurtLeanDegrees;
 }
 
 namespace velmor {
@@ -173,7 +177,7 @@ extern "C" {
 
 void* body_renderLevel(void* /*renderer*/, ScreenContext* context, void* /*frame*/) {
     Game& game = sandbox::game();
-    ActorRenderContext actorContext{context};
+    ActorRenderContext actorContext{context, &game.client, &game.renderer.fonts};
     setUpCamera(game);
     lightUp(game);
     drawActors(game, actorContext);
@@ -197,7 +201,9 @@ float body_timeOfDay(Dimension* /*dimension*/, std::int32_t ticks, float partial
     return day - std::floor(day);
 }
 
-bool body_skyIsDark(Dimension* /*dimension*/) { return daylight(sandbox::game().view.timeOfDay) < 0.5F; }
+bool body_skyIsDark(Dimension* /*dimension*/) {
+    return lightOfDay(sandbox::game().view.timeOfDay) < 0.5F;
+}
 
 float body_precipitationTemperature(Dimension* /*dimension*/, const Vec3* position) {
     const auto x = static_cast<int>(std::floor(position->x));
@@ -205,9 +211,13 @@ float body_precipitationTemperature(Dimension* /*dimension*/, const Vec3* positi
     return sandbox::game().world->biomeAt(x, z).temperature;
 }
 
-void body_setFogDistance(FogState* fog, float renderDistance) { *fog = {renderDistance * 0.6F, renderDistance}; }
+void body_setFogDistance(FogState* fog, float renderDistance) {
+    *fog = {renderDistance * 0.6F, renderDistance};
+}
 
-std::int32_t body_updateAnimatedTextures(void* /*atlas*/) { return ++sandbox::game().animationTick; }
+std::int32_t body_updateAnimatedTextures(void* /*atlas*/) {
+    return ++sandbox::game().animationTick;
+}
 
 bool body_drawBlockOutline(void* /*renderer*/, ScreenContext* /*context*/, const BlockPosition* /*block*/) {
     return !sandbox::game().client.options.at(optionId::hideHud).boolValue;

@@ -1,11 +1,14 @@
 #include "sandbox/present/FontFace.h"
 
+#include "core/host/Geometry.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sandbox {
 
@@ -16,6 +19,9 @@ constexpr const char* dotGothic = "/usr/share/fonts/truetype/dotgothic16/DotGoth
 constexpr const char* dejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 constexpr float boxAdvance = 0.75F;
+/// Brings the squares of DotGothic16 onto whole pixels, as a part of its size. Where they lie in the file every other
+/// stroke would touch two pixels; this is the middle of the range in which none does.
+constexpr velmor::Vec2 gridShift{-0.014F, 0.012F};
 
 FT_Library library() {
     static const FT_Library instance = [] {
@@ -39,12 +45,28 @@ GlyphBitmap emptyBox(float sizePixels) {
     return box;
 }
 
-std::uint8_t coverageAt(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
+std::uint8_t coverageAt(const FT_Bitmap& bitmap, int x, int y) {
     const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
         return (row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
     }
     return row[x];
+}
+
+/// The picture of a glyph, with each pixel as a square of `factor` pixels.
+GlyphBitmap copied(const FT_GlyphSlotRec& slot, int factor) {
+    GlyphBitmap glyph;
+    glyph.width = static_cast<int>(slot.bitmap.width) * factor;
+    glyph.height = static_cast<int>(slot.bitmap.rows) * factor;
+    glyph.left = slot.bitmap_left * factor;
+    glyph.top = slot.bitmap_top * factor;
+    glyph.coverage.reserve(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            glyph.coverage.push_back(coverageAt(slot.bitmap, x / factor, y / factor));
+        }
+    }
+    return glyph;
 }
 
 } // namespace
@@ -105,25 +127,21 @@ GlyphBitmap FontFace::rasterise(char32_t character, float sizePixels) {
     if (!face) {
         return emptyBox(sizePixels);
     }
-    const bool native = nativePixels_ != 0 && std::fmod(sizePixels, static_cast<float>(nativePixels_)) == 0;
-    const FT_Int32 flags = native ? FT_LOAD_TARGET_MONO | FT_LOAD_RENDER : FT_LOAD_NO_HINTING | FT_LOAD_RENDER;
+    const bool native = nativePixels_ != 0 && face == faces_.front() && FT_IS_SCALABLE(face) &&
+                        std::fmod(sizePixels, static_cast<float>(nativePixels_)) == 0;
+    const float shownPixels = std::exchange(sizePixels, native ? static_cast<float>(nativePixels_) : sizePixels);
     if (FT_Set_Char_Size(face, 0, std::lround(sizePixels * 64), 72, 72) != 0 ||
-        FT_Load_Glyph(face, FT_Get_Char_Index(face, character), flags) != 0) {
+        FT_Load_Glyph(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_HINTING) != 0) {
         return {};
     }
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    GlyphBitmap glyph;
-    glyph.width = static_cast<int>(bitmap.width);
-    glyph.height = static_cast<int>(bitmap.rows);
-    glyph.left = face->glyph->bitmap_left;
-    glyph.top = face->glyph->bitmap_top;
-    glyph.coverage.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.rows);
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-        for (unsigned x = 0; x < bitmap.width; ++x) {
-            glyph.coverage.push_back(coverageAt(bitmap, x, y));
-        }
+    if (native) {
+        const auto shift = [&](float part) { return std::lround(sizePixels * 64 * part); };
+        FT_Outline_Translate(&face->glyph->outline, shift(gridShift.x), shift(gridShift.y));
     }
-    return glyph;
+    if (FT_Render_Glyph(face->glyph, native ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) {
+        return {};
+    }
+    return copied(*face->glyph, static_cast<int>(shownPixels / sizePixels));
 }
 
 } // namespace sandbox

@@ -8,8 +8,6 @@ namespace sandbox {
 
 namespace {
 
-constexpr int wantedSamples = 4;
-
 unsigned attach(GLenum attachment, GLenum format, int samples, int width, int height) {
     unsigned buffer{};
     glGenRenderbuffers(1, &buffer);
@@ -36,9 +34,9 @@ void Framebuffer::begin(int widthPixels, int heightPixels) {
         release();
         width_ = widthPixels;
         height_ = heightPixels;
-        int samples{};
-        glGetIntegerv(GL_MAX_SAMPLES, &samples);
-        samples = std::min(samples, wantedSamples);
+        int mostSamples{};
+        glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+        const int samples = std::min(samples_, mostSamples);
         glGenFramebuffers(1, &plain_);
         glBindFramebuffer(GL_FRAMEBUFFER, plain_);
         plainColor_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, width_, height_);

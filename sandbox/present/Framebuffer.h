@@ -4,12 +4,13 @@
 
 namespace sandbox {
 
-/// The picture that is drawn into, window or not: with depth, and with several samples a pixel for smooth edges. Needs a
+/// The picture that is drawn into, window or not: with depth, and with several samples a pixel if edges are to be smooth. Needs a
 /// current OpenGL context for as long as it lives.
 class Framebuffer {
 public:
     ~Framebuffer();
-    Framebuffer() = default;
+    /// With that many samples a pixel, or as many as there can be.
+    explicit Framebuffer(int samples) : samples_(samples) {}
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
 
@@ -23,6 +24,7 @@ private:
     void release();
     void resolveInto(unsigned target) const;
 
+    int samples_;
     int width_{};
     int height_{};
     /// Drawn into, and what its samples are merged into.

@@ -3,13 +3,24 @@
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/present/GlContext.h"
 #include "sandbox/present/PngFile.h"
-#include "sandbox/present/Renderer.h"
+#include "sandbox/present/GlRenderer.h"
 
-#include <cmath>
+#include <epoxy/gl.h>
+
+#include <string_view>
+#include <utility>
 
 namespace sandbox {
 
 namespace {
+
+constexpr int smoothSamples = 4;
+
+/// Without a graphics card smooth edges cost two thirds of the frames.
+bool isDrawnBySoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr && std::string_view(name).find("llvmpipe") != std::string_view::npos;
+}
 
 /// False for a size that no picture can have.
 bool sizeOf(const DrawList& list, int& width, int& height) {
@@ -27,7 +38,7 @@ bool sizeOf(const DrawList& list, int& width, int& height) {
 /// The context goes last, when everything that was made in it is gone.
 struct Presenter::Parts {
     GlContext context;
-    Renderer renderer;
+    GlRenderer renderer;
 };
 
 std::unique_ptr<Presenter> Presenter::offscreen(FontMode fonts, std::string& error) {
@@ -36,12 +47,15 @@ std::unique_ptr<Presenter> Presenter::offscreen(FontMode fonts, std::string& err
     if (!context) {
         return nullptr;
     }
-    auto presenter = std::make_unique<Presenter>(fonts);
-    presenter->parts_->context = std::move(context);
-    return presenter;
+    // parts_ is made in order, so the renderer finds the context current.
+    auto parts = std::unique_ptr<Parts>(new Parts{std::move(context), GlRenderer{fonts, smoothSamples}});
+    return std::unique_ptr<Presenter>(new Presenter(std::move(parts)));
 }
 
-Presenter::Presenter(FontMode fonts) : parts_(new Parts{{}, Renderer{fonts}}) {}
+Presenter::Presenter(FontMode fonts)
+    : parts_(new Parts{{}, GlRenderer{fonts, isDrawnBySoftware() ? 0 : smoothSamples}}) {}
+
+Presenter::Presenter(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 Presenter::~Presenter() { parts_->context.makeCurrent(); }
 

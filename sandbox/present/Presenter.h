@@ -37,6 +37,8 @@ public:
 
 private:
     struct Parts;
+    explicit Presenter(std::unique_ptr<Parts> parts);
+
     std::unique_ptr<Parts> parts_;
 };
 

@@ -17,7 +17,8 @@ struct Pixel {
 
 /// From 0 to 255, and different for each tile.
 int noiseAt(Tile tile, int x, int y) {
-    auto value = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + static_cast<int>(tile) * 974711);
+    std::uint32_t value = static_cast<std::uint32_t>(x) * 374761393U + static_cast<std::uint32_t>(y) * 668265263U +
+                          static_cast<std::uint32_t>(tile) * 974711U;
     value = (value ^ value >> 13U) * 1274126177U;
     return static_cast<int>((value ^ value >> 16U) & 0xFFU);
 }
@@ -76,12 +77,10 @@ Pixel blades(Tile tile, int x, int y) {
     return blade ? lit({190, 190, 190}, -4 * (y - 8)) : Pixel{0, 0, 0, 0};
 }
 
+/// Red sticks behind a band of black and yellow.
 Pixel tntSide(int x, int y) {
-    static constexpr std::string_view letters[]{"### # # ###", " #  ##  # ", " #  # # # "};
-    if (y >= 5 && y <= 10) {
-        const auto column = static_cast<std::size_t>(x - 3);
-        const bool ink = y >= 6 && y <= 8 && x >= 3 && column < letters[y - 6].size() && letters[y - 6][column] == '#';
-        return ink ? Pixel{50, 50, 50} : Pixel{226, 226, 220};
+    if (y >= 6 && y <= 9) {
+        return (x + y) % 8 < 4 ? Pixel{46, 44, 42} : Pixel{240, 196, 40};
     }
     return lit({200, 62, 44}, x % 4 == 0 ? -40 : x % 4 == 1 ? 14 : 0);
 }
@@ -123,7 +122,7 @@ Pixel pixelOf(Tile tile, int x, int y) {
         return rings(tile, x, y, {204, 184, 134}, {222, 220, 212});
     case Tile::Leaves: {
         const int leaf = blotchAt(tile, x, y);
-        return leaf < 92 ? Pixel{0, 0, 0, 0} : lit({120, 120, 120}, (leaf - 92) / 2 + noiseAt(tile, x, y) / 8);
+        return leaf < 84 ? Pixel{0, 0, 0, 0} : lit({120, 120, 120}, (leaf - 92) / 2 + noiseAt(tile, x, y) / 8);
     }
     case Tile::CactusSide:
         return noiseAt(tile, x, y) % 23 == 0 ? Pixel{225, 230, 190} : lit({84, 138, 60}, x % 4 == 0 ? -28 : x % 4 * 5);
@@ -160,10 +159,10 @@ Pixel pixelOf(Tile tile, int x, int y) {
 Image draw() {
     Image image{atlasEdge, atlasEdge};
     for (int i = 0; i < static_cast<int>(Tile::Count); ++i) {
-        for (int y = 0; y < tileEdge; ++y) {
-            for (int x = 0; x < tileEdge; ++x) {
-                const Pixel pixel = pixelOf(static_cast<Tile>(i), x, y);
-                std::uint8_t* to = image.at(i % tilesPerRow * tileEdge + x, i / tilesPerRow * tileEdge + y);
+        for (int y = 0; y < cellEdge; ++y) {
+            for (int x = 0; x < cellEdge; ++x) {
+                const Pixel pixel = pixelOf(static_cast<Tile>(i), (x + cellMargin) % tileEdge, (y + cellMargin) % tileEdge);
+                std::uint8_t* to = image.at(i % tilesPerRow * cellEdge + x, i / tilesPerRow * cellEdge + y);
                 to[0] = static_cast<std::uint8_t>(pixel.red);
                 to[1] = static_cast<std::uint8_t>(pixel.green);
                 to[2] = static_cast<std::uint8_t>(pixel.blue);
@@ -228,10 +227,27 @@ bool isTinted(Tile tile) {
 }
 
 TileUv uvOf(Tile tile) {
-    constexpr float step = 1.0F / tilesPerRow;
-    const float u = static_cast<float>(static_cast<int>(tile) % tilesPerRow) * step;
-    const float v = static_cast<float>(static_cast<int>(tile) / tilesPerRow) * step;
-    return {u, v, u + step, v + step};
+    constexpr float size = static_cast<float>(tileEdge) / atlasEdge;
+    const auto place = [](int cell) { return static_cast<float>(cell * cellEdge + cellMargin) / atlasEdge; };
+    const float u = place(static_cast<int>(tile) % tilesPerRow);
+    const float v = place(static_cast<int>(tile) / tilesPerRow);
+    return {u, v, u + size, v + size};
+}
+
+std::optional<CubeTiles> cubeOf(std::string_view item) {
+    if (item == "tnt") {
+        return CubeTiles{Tile::TntTop, Tile::TntSide};
+    }
+    if (item == "oak_planks") {
+        return CubeTiles{Tile::Planks, Tile::Planks};
+    }
+    for (int i = 1; i < static_cast<int>(Block::Count); ++i) {
+        const auto block = static_cast<Block>(i);
+        if (blockName(block) == item && isSolid(block)) {
+            return CubeTiles{tileOf(block, 1), tileOf(block, 3)};
+        }
+    }
+    return std::nullopt;
 }
 
 const Image& blockTextures() {

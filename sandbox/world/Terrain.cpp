@@ -23,6 +23,12 @@ constexpr int lavaLevel = 32;
 /// Leaves reach this far from their trunk.
 constexpr int treeReach = 2;
 
+Block netherBlock(int height, int ceiling, int y) {
+    return y <= height || y >= ceiling ? Block::RedStone : y < lavaLevel ? Block::Lava : Block::Air;
+}
+
+Block endBlock(int height, int bottom, int y) { return y <= height && y >= bottom ? Block::PaleStone : Block::Air; }
+
 float smooth(float t) { return t * t * (3 - 2 * t); }
 
 } // namespace
@@ -68,7 +74,9 @@ int Terrain::groundHeight(int x, int z) const {
 Terrain::Column Terrain::columnAt(int x, int z) const {
     const int height = std::clamp(groundHeight(x, z), 1, worldHeight - 16);
     if (dimension_ != 0) {
-        return {height, dimension_ == 1 ? emberWastes : voidIsles};
+        const bool nether = dimension_ == 1;
+        const float limit = nether ? 96 + noise(x, z, 22, 10) * 10 : 44 + noise(x, z, 18, 11) * 6;
+        return {height, static_cast<int>(limit), nether ? emberWastes : voidIsles};
     }
     const float warmth = noise(x, z, 260, 6) + noise(x, z, 30, 7) * 0.08F;
     const float rain = noise(x, z, 170, 8) + noise(x, z, 25, 9) * 0.08F;
@@ -80,7 +88,7 @@ Terrain::Column Terrain::columnAt(int x, int z) const {
                          : rain > 0.45F           ? birchForest
                          : rain > 0.0F            ? forest
                                                   : plains;
-    return {height, biome};
+    return {height, 0, biome};
 }
 
 const Biome& Terrain::biomeAt(int x, int z) const { return columnAt(x, z).biome; }
@@ -105,19 +113,6 @@ Block Terrain::overworldBlock(const Column& column, int x, int y, int z) const {
     return vein == 0 ? Block::CoalOre : vein == 1 ? Block::IronOre : Block::Stone;
 }
 
-Block Terrain::netherBlock(const Column& column, int x, int y, int z) const {
-    const int ceiling = 96 + static_cast<int>(noise(x, z, 22, 10) * 10);
-    if (y <= column.height || y >= ceiling) {
-        return Block::RedStone;
-    }
-    return y < lavaLevel ? Block::Lava : Block::Air;
-}
-
-Block Terrain::endBlock(const Column& column, int x, int y, int z) const {
-    const int bottom = 44 + static_cast<int>(noise(x, z, 18, 11) * 6);
-    return y <= column.height && y >= bottom ? Block::PaleStone : Block::Air;
-}
-
 Chunk Terrain::chunk(int chunkX, int chunkZ) const {
     Chunk chunk;
     const auto eachColumn = [&](int reach, auto&& visit) {
@@ -132,8 +127,8 @@ Chunk Terrain::chunk(int chunkX, int chunkZ) const {
     eachColumn(0, [&](int localX, int localZ, int x, int z, const Column& column) {
         for (int y = 0; y < worldHeight; ++y) {
             Block& block = chunk.at(localX, y, localZ);
-            block = dimension_ == 1   ? netherBlock(column, x, y, z)
-                    : dimension_ == 2 ? endBlock(column, x, y, z)
+            block = dimension_ == 1   ? netherBlock(column.height, column.limit, y)
+                    : dimension_ == 2 ? endBlock(column.height, column.limit, y)
                                       : overworldBlock(column, x, y, z);
             if (dimension_ != 2 && y <= static_cast<int>(hash(x, 2, z) % 3)) {
                 block = Block::Bedrock;
@@ -193,7 +188,7 @@ void Terrain::plantTree(Chunk& chunk, int localX, int localZ, const Column& colu
             }
         }
     }
-    for (int y = column.height + 1; y <= top; ++y) {
+    for (int y = column.height + 1; y < top; ++y) {
         put(0, y, 0, birch ? Block::BirchLog : Block::OakLog);
     }
 }

@@ -39,15 +39,16 @@ public:
 private:
     /// What a column is made of.
     struct Column {
+        /// Of the topmost block of the ground.
         int height;
+        /// In the nether where the ceiling begins, in the end where the island does.
+        int limit;
         const Biome& biome;
     };
 
     [[nodiscard]] Column columnAt(int x, int z) const;
     [[nodiscard]] int groundHeight(int x, int z) const;
     [[nodiscard]] Block overworldBlock(const Column& column, int x, int y, int z) const;
-    [[nodiscard]] Block netherBlock(const Column& column, int x, int y, int z) const;
-    [[nodiscard]] Block endBlock(const Column& column, int x, int y, int z) const;
     /// Flowers and grass, cacti, or nothing.
     void plantSmall(Chunk& chunk, int localX, int localZ, const Column& column, std::uint32_t chance) const;
     /// The part of a tree that stands in the chunk; its trunk may be outside.

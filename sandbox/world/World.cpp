@@ -38,8 +38,13 @@ struct Walk {
 const Chunk& World::chunk(int chunkX, int chunkZ) const {
     const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkX)) << 32U |
                               static_cast<std::uint32_t>(chunkZ);
-    const auto found = chunks_.find(key);
-    return found != chunks_.end() ? found->second : chunks_.emplace(key, terrain_.chunk(chunkX, chunkZ)).first->second;
+    if (last_ == nullptr || key != lastKey_) {
+        const auto found = chunks_.find(key);
+        last_ = found != chunks_.end() ? &found->second
+                                       : &chunks_.emplace(key, terrain_.chunk(chunkX, chunkZ)).first->second;
+        lastKey_ = key;
+    }
+    return *last_;
 }
 
 Block World::blockAt(int x, int y, int z) const {

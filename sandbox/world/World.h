@@ -39,6 +39,9 @@ private:
     Terrain terrain_;
     int dimension_;
     mutable std::unordered_map<std::uint64_t, Chunk> chunks_;
+    /// The chunk that was asked for last, which most often is the next one too.
+    mutable std::uint64_t lastKey_{};
+    mutable const Chunk* last_{};
 };
 
 } // namespace sandbox

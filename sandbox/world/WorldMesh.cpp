@@ -67,7 +67,7 @@ public:
 private:
     static constexpr int edge = chunkEdge + 2;
     static std::size_t index(int x, int y, int z) {
-        return static_cast<std::size_t>((y * edge + z + 1) * edge + x + 1);
+        return static_cast<std::size_t>(((z + 1) * edge + x + 1) * worldHeight + y);
     }
 
     std::vector<Block> blocks_ = std::vector<Block>(static_cast<std::size_t>(edge * edge * worldHeight));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/DrawList.h"
+#include "sandbox/world/BlockTextures.h"
 #include "sandbox/world/World.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 /// and `camera` is Camera::origin(). All of it is by the game.
 namespace sandbox {
 
-/// Sun, moon, stars and clouds. `timeOfDay` is from 0 to 1, where 0 is noon and 0.5 midnight.
+/// Haze, sun, moon, stars and clouds, in the list's sky and fog colours. `timeOfDay` is from 0 to 1, where 0 is noon
+/// and 0.5 midnight.
 void appendSky(DrawList& list, Vec3 camera, float timeOfDay, float rainLevel, std::int64_t ticks);
 void appendRain(DrawList& list, const World& world, Vec3 camera, float rainLevel, std::int64_t ticks);
 void appendBlockOutline(DrawList& list, const velmor::BlockPosition& block, Vec3 camera, Color color);
@@ -26,8 +28,8 @@ struct ActorLook {
     float stride{};
     /// Laid over the figure; its alpha is the strength. Red when hurt.
     Color overlay{1, 0, 0, 0};
-    /// A skin of 64 by 64 pixels by texture name, for a player; empty for plain colours.
-    std::string skin;
+    /// Of a player's shirt.
+    Color shirt{0.2F, 0.45F, 0.75F, 1};
 };
 void appendActor(DrawList& list, const ActorLook& look, Vec3 camera);
 /// `flash` from 0 to 1 makes it white; `scale` swells it.
@@ -40,7 +42,9 @@ void appendLine(DrawList& list, Vec3 from, Vec3 to, Color color, Vec3 camera);
 /// of rest. To be drawn with DrawList::handProjection.
 void appendHand(DrawList& list, const std::string& item, const Matrix4& matrix);
 
-/// Adds `matrix` times a box with a colour a face, shaded by direction. For figures of the game's own.
+/// Adds the quads of a box, moved by the matrix, with faces that are darker below and at the sides.
 void appendBox(std::vector<Vertex>& vertices, Vec3 low, Vec3 high, Color color, const Matrix4& matrix);
+/// The same for a cube of edge 1 around the origin with the tiles of a block, to be drawn with the texture `blocks`.
+void appendCube(std::vector<Vertex>& vertices, const CubeTiles& tiles, const Matrix4& matrix);
 
 } // namespace sandbox

@@ -44,26 +44,23 @@ namespace {
 constexpr std::size_t maxThreads = 4096;
 constexpr int waitSeconds = 5;
 
-/// A thread inside the handler. Lies on that thread's stack.
 struct HeldThread {
-    HeldThread* next;
-    ucontext_t* context;
-    pid_t id;
+    ucontext_t* context; ///< Where it goes on. Lies on the thread's own stack.
+    pid_t id;            ///< 0 until the thread has written the rest.
 };
 
 // Shared with the handler, by the compiler's atomic operations only.
-int gate = 0;          ///< Odd: closed, threads are held.
-int arrivals = 0;      ///< Counts threads that reached the gate; the holder sleeps on it.
-int insideHandler = 0; ///< Threads that run the handler.
-HeldThread* newest = nullptr;
+int gate = 0;                ///< Odd: closed, threads are held.
+int places = 0;              ///< How many of `held` are given away.
+int arrivals = 0;            ///< How many of those are filled in; the holder sleeps on it.
+int insideHandler = 0;       ///< Threads that run the handler.
+HeldThread held[maxThreads]; ///< Of the last hold. Once it is over, only the ids mean anything.
 
 // The holder's own, guarded by `holderLock`.
 std::mutex holderLock;
 int holdSignal = 0;                      ///< 0 while no handler is installed.
 std::array<pid_t, maxThreads> signalled; ///< In this hold; after it, those that never came to the gate.
 std::size_t signalledCount = 0;
-std::array<HeldThread*, maxThreads> held;
-std::size_t heldCount = 0;
 
 /// The kernel's own form of a signal's action.
 struct KernelAction {
@@ -83,7 +80,7 @@ VELMOR_PLAIN_CODE long systemCall(long number, long a = 0, long b = 0, long c = 
 }
 
 template <typename T>
-long asArgument(T* pointer) {
+VELMOR_PLAIN_CODE long asArgument(T* pointer) {
     return static_cast<long>(reinterpret_cast<std::uintptr_t>(pointer));
 }
 
@@ -100,9 +97,11 @@ VELMOR_PLAIN_CODE void waitAtGate(int, siginfo_t*, void* context) {
     const int closed = __atomic_load_n(&gate, __ATOMIC_SEQ_CST);
     // An open gate: the signal of an earlier hold came late.
     if (closed % 2 != 0) {
-        HeldThread self{nullptr, static_cast<ucontext_t*>(context), static_cast<pid_t>(systemCall(SYS_gettid))};
-        self.next = __atomic_load_n(&newest, __ATOMIC_SEQ_CST);
-        while (!__atomic_compare_exchange_n(&newest, &self.next, &self, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
+        const auto place = static_cast<std::size_t>(__atomic_fetch_add(&places, 1, __ATOMIC_SEQ_CST));
+        if (place < maxThreads) {
+            auto* const self = &held[place];
+            self->context = static_cast<ucontext_t*>(context);
+            __atomic_store_n(&self->id, static_cast<pid_t>(systemCall(SYS_gettid)), __ATOMIC_SEQ_CST);
         }
         __atomic_fetch_add(&arrivals, 1, __ATOMIC_SEQ_CST);
         wakeSleepers(arrivals);
@@ -118,12 +117,10 @@ VELMOR_PLAIN_CODE long setAction(int signal, const KernelAction* action, KernelA
     return systemCall(SYS_rt_sigaction, signal, asArgument(action), asArgument(old), sizeof(std::uint64_t));
 }
 
-/// No other handler runs in a held thread. The signal itself stays open (SA_NODEFER): a thread on its way to the gate
-/// has to look different from one that refuses the signal.
-KernelAction holdingAction(int signal) {
+/// In a held thread no other handler runs, and a second signal of this kind comes only after the first is dealt with.
+KernelAction holdingAction() {
     constexpr unsigned long restorerGiven = 0x04000000;
-    return {waitAtGate, SA_SIGINFO | SA_RESTART | SA_ONSTACK | SA_NODEFER | restorerGiven, velmorSignalReturn,
-            ~(std::uint64_t{1} << (signal - 1))};
+    return {waitAtGate, SA_SIGINFO | SA_RESTART | SA_ONSTACK | restorerGiven, velmorSignalReturn, ~std::uint64_t{0}};
 }
 
 KernelAction ignoringAction() {
@@ -139,7 +136,7 @@ bool installHandler() {
         return true;
     }
     for (int signal = SIGRTMIN + 7; signal <= SIGRTMAX; ++signal) {
-        const auto action = holdingAction(signal);
+        const auto action = holdingAction();
         if (setAction(signal, nullptr, &previousAction) == 0 && previousAction.handler == nullptr &&
             setAction(signal, &action, nullptr) == 0) {
             holdSignal = signal;
@@ -149,40 +146,50 @@ bool installHandler() {
     return false;
 }
 
-enum class ThreadState { Gone, Waiting, Running, Refusing };
+/// What the system says of a thread of this process.
+struct ThreadState {
+    bool gone{};
+    bool running{};     ///< Not waiting in the system.
+    bool unreachable{}; ///< Waits in a call that no signal interrupts.
+    bool blocks{};      ///< Refuses the signal, or is in its handler.
+    bool pending{};     ///< The signal is still under way to it.
 
-/// What the system says of a thread of this process. A thread that waits in a call which no signal interrupts counts as
-/// refusing: it meets the signal before its next instruction.
+    /// It won't come to the gate now, but it can't run on past the signal either, or never takes it.
+    [[nodiscard]] bool outOfReach() const { return gone || unreachable || (blocks && pending); }
+};
+
+/// The bit of the signal in a field of 16 digits, the highest signals first.
+bool hasSignal(std::string_view status, std::string_view field) {
+    const auto at = status.find(field);
+    if (at == status.npos) {
+        return false;
+    }
+    const char* const digits = status.data() + at + field.size();
+    std::uint64_t mask = 0;
+    std::from_chars(digits, status.data() + status.size(), mask, 16);
+    return (mask >> (holdSignal - 1) & 1) != 0;
+}
+
 ThreadState stateOf(pid_t id) {
     std::array<char, 48> path{"/proc/self/task/"};
     std::memcpy(std::to_chars(path.data() + 16, path.data() + 40, id).ptr, "/status", 8);
     const long file = systemCall(SYS_openat, AT_FDCWD, asArgument(path.data()), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
-        return ThreadState::Gone;
+        return {.gone = true};
     }
     std::array<char, 4096> text{};
-    const long size = systemCall(SYS_read, file, asArgument(text.data()), text.size() - 32);
+    const long size = systemCall(SYS_read, file, asArgument(text.data()), text.size());
     systemCall(SYS_close, file);
 
+    constexpr std::string_view stateField = "\nState:\t"; // then a letter
     const std::string_view status{text.data(), size > 0 ? static_cast<std::size_t>(size) : 0};
-    constexpr std::string_view stateField = "\nState:\t";    // then a letter
-    constexpr std::string_view blockedField = "\nSigBlk:\t"; // then 16 digits, the highest signals first
     const auto state = status.find(stateField);
-    const auto blocked = status.find(blockedField);
-    if (state == status.npos || blocked == status.npos) {
-        return ThreadState::Gone;
-    }
-    const char letter = text[state + stateField.size()];
-    if (letter == 'Z' || letter == 'X') {
-        return ThreadState::Gone;
-    }
-    std::uint64_t mask = 0;
-    const char* const digits = &text[blocked + blockedField.size()];
-    std::from_chars(digits, digits + 16, mask, 16);
-    if (letter == 'D' || (mask >> (holdSignal - 1) & 1) != 0) {
-        return ThreadState::Refusing;
-    }
-    return letter == 'R' ? ThreadState::Running : ThreadState::Waiting;
+    const char letter = state + stateField.size() < status.size() ? status[state + stateField.size()] : 'X';
+    return {.gone = letter == 'Z' || letter == 'X',
+            .running = letter == 'R',
+            .unreachable = letter == 'D',
+            .blocks = hasSignal(status, "\nSigBlk:\t"),
+            .pending = hasSignal(status, "\nSigPnd:\t")};
 }
 
 VELMOR_PLAIN_CODE bool wasSignalled(pid_t id) {
@@ -194,9 +201,14 @@ VELMOR_PLAIN_CODE bool wasSignalled(pid_t id) {
     return false;
 }
 
+VELMOR_PLAIN_CODE std::size_t placesTaken() {
+    const auto taken = static_cast<std::size_t>(__atomic_load_n(&places, __ATOMIC_SEQ_CST));
+    return taken < maxThreads ? taken : maxThreads;
+}
+
 VELMOR_PLAIN_CODE bool hasArrived(pid_t id) {
-    for (auto* thread = __atomic_load_n(&newest, __ATOMIC_SEQ_CST); thread != nullptr; thread = thread->next) {
-        if (thread->id == id) {
+    for (std::size_t i = 0; i < placesTaken(); ++i) {
+        if (__atomic_load_n(&held[i].id, __ATOMIC_SEQ_CST) == id) {
             return true;
         }
     }
@@ -239,14 +251,6 @@ VELMOR_PLAIN_CODE Listing signalNewThreads() {
     return size < 0 ? Listing::Failed : result;
 }
 
-bool standsStill(pid_t id) {
-    if (hasArrived(id)) {
-        return true;
-    }
-    const auto state = stateOf(id);
-    return state == ThreadState::Gone || state == ThreadState::Refusing;
-}
-
 VELMOR_PLAIN_CODE std::int64_t nowNanoseconds() {
     timespec now{};
     systemCall(SYS_clock_gettime, CLOCK_MONOTONIC, asArgument(&now));
@@ -269,7 +273,7 @@ bool waitForSignalled(std::int64_t deadline) {
     }
     // Asking the system about a thread is slow, so only now, about those that are left.
     for (std::size_t i = 0; i < signalledCount; ++i) {
-        while (!standsStill(signalled[i])) {
+        while (!hasArrived(signalled[i]) && !stateOf(signalled[i]).outOfReach()) {
             if (nowNanoseconds() > deadline) {
                 return false;
             }
@@ -279,14 +283,34 @@ bool waitForSignalled(std::int64_t deadline) {
     return true;
 }
 
-VELMOR_PLAIN_CODE bool holdAll() {
+/// Looks at a thread again and again until it is as `done` says; not for ever, since it is the game's to do as it
+/// likes.
+template <typename Condition>
+void waitFor(pid_t id, Condition done) {
+    constexpr int patience = 100;
+    constexpr timespec moment{0, 500'000};
+    for (int tries = 0; tries < patience && !done(stateOf(id)); ++tries) {
+        systemCall(SYS_nanosleep, asArgument(&moment));
+    }
+}
+
+/// Waits until the threads of the last hold have come back from the handler. Before that they are inside this code, and
+/// where they really stand can't be seen.
+void waitForReturns() {
     while (__atomic_load_n(&insideHandler, __ATOMIC_SEQ_CST) != 0) {
         systemCall(SYS_sched_yield);
     }
-    __atomic_store_n(&newest, nullptr, __ATOMIC_SEQ_CST);
+    for (std::size_t i = 0; i < placesTaken(); ++i) {
+        waitFor(held[i].id, [](const ThreadState& state) { return state.gone || !state.blocks; });
+        held[i].id = 0;
+    }
+    __atomic_store_n(&places, 0, __ATOMIC_SEQ_CST);
+}
+
+bool holdAll() {
+    waitForReturns();
     __atomic_store_n(&arrivals, 0, __ATOMIC_SEQ_CST);
     signalledCount = 0;
-    heldCount = 0;
     __atomic_fetch_add(&gate, 1, __ATOMIC_SEQ_CST);
 
     const auto deadline = nowNanoseconds() + waitSeconds * std::int64_t{1'000'000'000};
@@ -297,10 +321,6 @@ VELMOR_PLAIN_CODE bool holdAll() {
         if (!waitForSignalled(deadline)) {
             return false;
         }
-    }
-    for (auto* thread = __atomic_load_n(&newest, __ATOMIC_SEQ_CST); thread != nullptr && heldCount < maxThreads;
-         thread = thread->next) {
-        held[heldCount++] = thread;
     }
     return listing == Listing::NothingNew;
 }
@@ -317,7 +337,7 @@ void letGo() {
         // They refused the signal, and it is still under way to them. Ignoring a signal for a moment takes it away from
         // all threads: none is left to meet it later, when nobody handles it any more.
         const auto ignore = ignoringAction();
-        const auto hold = holdingAction(holdSignal);
+        const auto hold = holdingAction();
         setAction(holdSignal, &ignore, nullptr);
         setAction(holdSignal, &hold, nullptr);
     }
@@ -328,12 +348,8 @@ void letGo() {
 /// A thread that took the signal out of its queue just before letGo() emptied it may not have reached the handler yet.
 /// Such a thread is running: once seen waiting, it has nothing more to do with us.
 void waitForStragglers() {
-    constexpr int patience = 100;
-    constexpr timespec moment{0, 500'000};
     for (std::size_t i = 0; i < signalledCount; ++i) {
-        for (int tries = 0; tries < patience && stateOf(signalled[i]) == ThreadState::Running; ++tries) {
-            systemCall(SYS_nanosleep, asArgument(&moment));
-        }
+        waitFor(signalled[i], [](const ThreadState& state) { return state.gone || !state.running; });
     }
 }
 
@@ -365,11 +381,11 @@ std::size_t HeldThreads::count() const {
 
 // The context lies on another thread's stack, and sanitizers would call that a race or a stray pointer.
 VELMOR_PLAIN_CODE std::uintptr_t HeldThreads::instructionPointer(std::size_t index) const {
-    return static_cast<std::uintptr_t>(held[index]->context->uc_mcontext.gregs[REG_RIP]);
+    return static_cast<std::uintptr_t>(held[index].context->uc_mcontext.gregs[REG_RIP]);
 }
 
 VELMOR_PLAIN_CODE void HeldThreads::setInstructionPointer(std::size_t index, std::uintptr_t address) {
-    held[index]->context->uc_mcontext.gregs[REG_RIP] = static_cast<greg_t>(address);
+    held[index].context->uc_mcontext.gregs[REG_RIP] = static_cast<greg_t>(address);
 }
 
 bool HeldThreads::anyInside(std::span<const AddressRange> ranges) const {
@@ -388,10 +404,8 @@ void releaseThreadControl() {
     if (holdSignal == 0) {
         return;
     }
-    while (__atomic_load_n(&insideHandler, __ATOMIC_SEQ_CST) != 0) {
-        systemCall(SYS_sched_yield);
-    }
     waitForStragglers();
+    waitForReturns();
     KernelAction current{};
     setAction(holdSignal, nullptr, &current);
     if (current.handler == waitAtGate) {

@@ -183,13 +183,6 @@ TEST_F(HookTest, TargetsThatAreNoCodeGiveARecordWithoutTrampoline) {
     munmap(page, 2 * pageSize());
 }
 
-struct Shape {
-    virtual ~Shape() = default;
-    // Not inlined: the compiler guesses the object's class, and would take the body instead of calling it.
-    __attribute__((noinline)) virtual long area(long side) { return total += side * side; }
-    long total{};
-};
-
 TEST_F(HookTest, AVirtualFunctionIsHookedForAllObjectsAndLeavesTheTableAlone) {
     Shape first;
     Shape second;

@@ -80,6 +80,7 @@ protected:
 
     std::atomic<bool> stop{false};
     std::atomic<int> wrong{0};
+    std::atomic<long> steps{0};
     std::vector<std::thread> threads;
 };
 
@@ -201,9 +202,8 @@ TEST_F(HookThreadsTest, AThreadThatRefusesSignalsIsNeitherWaitedForNorHarmedLate
 }
 
 TEST_F(HookThreadsTest, HeldThreadsStandStillAndThenGoOn) {
-    std::atomic<long> steps{0};
     for (int i = 0; i < 2; ++i) {
-        threads.emplace_back([&] {
+        threads.emplace_back([this] {
             while (!stop) {
                 ++steps;
             }
@@ -217,7 +217,8 @@ TEST_F(HookThreadsTest, HeldThreadsStandStillAndThenGoOn) {
     {
         const HeldThreads held;
         ASSERT_TRUE(held);
-        first = steps;
+        // Relaxed: for ThreadSanitizer any other order is a lock, which a held thread may own.
+        first = steps.load(std::memory_order_relaxed);
         for (int i = 0; i < 1'000'000; ++i) {
             second = steps.load(std::memory_order_relaxed);
         }
@@ -259,6 +260,8 @@ struct LastStep {
 
 TEST_F(HookThreadsTest, TrampolinesStayWhileAThreadIsInsideTheOriginalFunction) {
     slotOf<0>.store(makeHook(address(blockingTarget), address(detour<0>)));
+    insideOriginal = false;
+    leaveOriginal = false;
     const auto* const trampoline = address(slotOf<0>.trampoline<Function>());
     ASSERT_NE(trampoline, nullptr);
     switchAllHooks(HookState::Enabled);

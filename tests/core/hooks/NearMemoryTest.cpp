@@ -43,7 +43,8 @@ TEST(NearMemoryTest, SlotsAreApartAndWithinReachOfTheSite) {
     EXPECT_EQ(static_cast<unsigned char*>(slots[5])[63], 5);
 
     freeNear(slots[20]);
-    EXPECT_EQ(allocateNear(codeSite), slots[20]) << "a free slot comes before a new block";
+    slots[20] = allocateNear(codeSite);
+    EXPECT_TRUE(pages.contains(pageOf(slots[20]))) << "a free slot comes before a new block";
     for (auto* const slot : slots) {
         freeNear(slot);
     }

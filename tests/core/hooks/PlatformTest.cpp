@@ -5,6 +5,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mman.h>
 
 namespace velmor {
 namespace {
@@ -28,7 +29,10 @@ TEST(LoadedCodeTest, SectionsAreFoundByTheirWholeName) {
 
 TEST(MemoryTest, MemoryIsReadableWhileItIsMapped) {
     const auto page = pageSize();
-    const std::uintptr_t somewhere = 0x1234'0000'0000;
+    // A place that was free a moment ago, with a free page on both sides.
+    void* const wide = mmap(nullptr, 4 * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    munmap(wide, 4 * page);
+    const auto somewhere = reinterpret_cast<std::uintptr_t>(wide) + page;
     auto* const memory = allocateAt(somewhere, 2 * page, Access::Read | Access::Write);
     ASSERT_EQ(reinterpret_cast<std::uintptr_t>(memory), somewhere);
     EXPECT_EQ(allocateAt(somewhere + page, page, Access::Read), nullptr) << "the place is taken";

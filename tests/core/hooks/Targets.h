@@ -43,3 +43,14 @@ extern const char spinsUntilSetEnd[];
 long patchSite(long);
 long addSeven(long);
 }
+
+namespace velmor {
+
+/// Its function is defined in another file, so that no compiler calls a copy made for one object.
+struct Shape {
+    virtual ~Shape() = default;
+    virtual long area(long side);
+    long total{};
+};
+
+} // namespace velmor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/host/Network.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+/// Packets that the client reads or sends. Each comes out of the game's own factory, by its id.
+namespace velmor {
+
+/// The kinds of TextPacket.
+namespace textType {
+inline constexpr std::uint8_t chat = 1;
+inline constexpr std::uint8_t system = 6;
+} // namespace textType
+
+class TextPacket : public Packet {
+public:
+    static constexpr std::int32_t id = 9;
+
+    std::uint8_t type{};
+    /// Who says it; empty for a line of the server's.
+    std::string sourceName;
+    std::string message;
+    /// The sender's account; empty for a line of the server's.
+    std::string xuid;
+};
+
+/// Who gives a command.
+struct CommandOrigin {
+    static constexpr std::uint32_t player = 0;
+
+    std::uint32_t kind{};
+    std::array<std::uint64_t, 2> identifier{};
+    std::string requestId;
+    /// As the player's PlayerIdComponent has it.
+    std::int64_t playerId{};
+};
+
+class CommandRequestPacket : public Packet {
+public:
+    static constexpr std::int32_t id = 77;
+
+    /// With the slash in front.
+    std::string command;
+    CommandOrigin origin;
+    std::int32_t version{};
+    bool isInternal{};
+};
+
+/// Something befell an actor.
+class ActorEventPacket : public Packet {
+public:
+    static constexpr std::int32_t id = 27;
+    static constexpr std::uint8_t hurt = 2;
+
+    std::uint64_t actorId{};
+    std::uint8_t event{};
+};
+
+} // namespace velmor

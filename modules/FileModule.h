@@ -1,0 +1,40 @@
+#pragma once
+
+#include "modules/Module.h"
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace velmor {
+
+/// A module that shows or plays a file of the user's, out of one of the client's folders. The file's name is stored
+/// beside the settings; a command of the chat sets it.
+class FileModule : public Module {
+public:
+    /// Where the files lie.
+    [[nodiscard]] virtual std::filesystem::path folder() const = 0;
+
+    /// As the user or the config gave it. Any thread, as setFileName().
+    [[nodiscard]] std::string fileName() const;
+    void setFileName(std::string newName);
+    /// The file at this moment; none if it isn't in the folder.
+    [[nodiscard]] std::optional<std::filesystem::path> file() const;
+
+    void load(const nlohmann::json& config) override;
+    void save(nlohmann::json& config) const override;
+
+protected:
+    /// `fileKey` is the name's key in the config.
+    FileModule(std::uint32_t category, const std::string& description, std::string fileKey, std::string defaultName);
+
+private:
+    const std::string fileKey_;
+    const std::string defaultName_;
+    /// The chat's thread writes the name while others read it.
+    mutable std::mutex nameLock_;
+    std::string name_;
+};
+
+} // namespace velmor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/host/Geometry.h"
+#include "modules/FileModule.h"
+
+#include <string_view>
+
+namespace velmor {
+
+/// A picture of the user's on the block that the player looks at.
+class BlockOverlay final : public FileModule {
+public:
+    static constexpr std::string_view className = "BlockOverlay";
+
+    BlockOverlay();
+
+    [[nodiscard]] std::string getName() const override { return "BlockOverlay"; }
+    [[nodiscard]] std::filesystem::path folder() const override;
+    void onEnable() override;
+
+    Color color{1, 1, 1, 1};
+    /// On all six faces, not only on the one that is looked at.
+    bool fullBlock{};
+};
+
+} // namespace velmor

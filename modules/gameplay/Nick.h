@@ -1,0 +1,49 @@
+#pragma once
+
+#include "modules/Module.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+/// Another name in place of the user's, wherever this game draws it. Nobody else sees it.
+class Nick final : public Module {
+public:
+    static constexpr std::string_view className = "Nick";
+
+    Nick();
+    ~Nick() override;
+
+    [[nodiscard]] std::string getName() const override { return "Nick"; }
+    void onEnable() override;
+    void load(const nlohmann::json& config) override;
+    void save(nlohmann::json& config) const override;
+
+    /// Any thread, as setNickname().
+    [[nodiscard]] std::string nickname() const;
+    void setNickname(std::string newName);
+
+    /// Puts the nickname in place of the user's name in a text that is about to be drawn. Leaves it alone while nobody
+    /// is signed in. On the thread that draws.
+    void rewriteText(std::string& text);
+
+private:
+    struct NamePattern;
+
+    [[nodiscard]] bool replaceCutName(std::string& text, const std::string& userName) const;
+    const NamePattern& patternFor(const std::string& userName);
+
+    mutable std::mutex lock_;
+    std::string nickname_;
+
+    const std::string cutNameScreen_;
+    const std::string previousCutNameScreen_;
+    const std::string nickStart_;
+    const std::string nickEnd_;
+    std::unique_ptr<NamePattern> pattern_;
+};
+
+} // namespace velmor

@@ -1,0 +1,82 @@
+#include "modules/gameplay/Waila.h"
+
+#include "core/Client.h"
+#include "core/host/Actor.h"
+#include "core/host/ActorAccess.h"
+#include "core/host/BlockRegion.h"
+#include "core/host/Items.h"
+#include "core/host/World.h"
+#include "ui/LineBuffer.h"
+#include "ui/RenderFrame.h"
+#include "ui/Shapes.h"
+#include "ui/Text.h"
+
+namespace velmor {
+namespace {
+
+constexpr std::size_t longestName = 150;
+
+/// "iron_golem" as "Iron Golem".
+void appendSimpleName(std::string& text, std::string_view name) {
+    bool startsWord = true;
+    for (const char letter : name) {
+        const bool isSmall = letter >= 'a' && letter <= 'z';
+        text += letter == '_' ? ' ' : startsWord && isSmall ? static_cast<char>(letter - 'a' + 'A') : letter;
+        startsWord = letter == '_';
+    }
+}
+
+template <typename Record>
+void appendName(std::string& text, const Record* record, bool simple) {
+    if (record == nullptr) {
+        return;
+    }
+    if (simple) {
+        appendSimpleName(text, record->name);
+    } else {
+        text += record->fullName;
+    }
+}
+
+void appendTarget(std::string& text, const LocalPlayer& player, bool simple) {
+    const HitResult& hit = player.level->hitResult;
+    if (hit.kind == HitKind::Block) {
+        BlockRegion* const region = getRegion(player);
+        appendName(text, region == nullptr ? nullptr : region->getBlock(hit.block), simple);
+    } else if (hit.kind == HitKind::Actor && player.registry != nullptr) {
+        const Actor* const actor = getActor(*player.registry, hit.entity);
+        appendName(text, actor == nullptr ? nullptr : actor->typeRecord, simple);
+    }
+}
+
+} // namespace
+
+Waila::Waila() : Module(0, 0, "Displays the type of the block or entity you're looking at") {
+    addBool("Simple names", "Uses simplified names", &simpleNames, false);
+    addColor("Text color", "", &textColor, textColor);
+    addColor("Background color", "", &backgroundColor, backgroundColor);
+}
+
+void Waila::onRenderHud(UiRenderContext* /*context*/) {
+    constexpr float top = 6;
+    constexpr float padding = 3;
+    const LocalPlayer* const player = readLocalPlayer();
+    if (player == nullptr || player->level == nullptr) {
+        return;
+    }
+    const LineBuffer line;
+    appendTarget(line.text, *player, simpleNames);
+    if (line.text.empty() || line.text.size() > longestName) {
+        return;
+    }
+    const Vec2 extent{textWidth(line.text, 1, fontIndex::notoSans), textHeight(1, fontIndex::notoSans)};
+    const float left = (guiSize().x - extent.x) / 2;
+    if (backgroundColor.a > 0) {
+        const TriangleBatch batch;
+        fillRectVerts({left - padding, top - padding, left + extent.x + padding, top + extent.y + padding},
+                      backgroundColor, backgroundColor.a);
+    }
+    drawText({left, top}, line.text, textColor, 1, 1, fontIndex::notoSans, true);
+}
+
+} // namespace velmor

@@ -1,0 +1,26 @@
+#include "modules/gameplay/Waypoints.h"
+
+#include "modules/StoredValue.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velmor {
+
+Waypoints::Waypoints() : Module(0, 0, "Shows holograms for user-defined coordinates.") {
+    addFloat("Size", "", &size, 0.6F, 0.3F, 1.6F);
+    addBool("Interdimensional", "Display waypoints from different dimensions", &interdimensional, true);
+    addBool("Show Coordinates", "", &showCoordinates, false);
+}
+
+void Waypoints::load(const nlohmann::json& config) {
+    const nlohmann::json* const list = findStored(config, *this, "list");
+    store->fromJson(list == nullptr ? nlohmann::json() : *list);
+    Module::load(config);
+}
+
+void Waypoints::save(nlohmann::json& config) const {
+    Module::save(config);
+    config[getDisplayName()]["list"] = store->toJson();
+}
+
+} // namespace velmor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "modules/Module.h"
+#include "modules/gameplay/WaypointStore.h"
+
+#include <memory>
+#include <string_view>
+
+namespace velmor {
+
+/// Places that the user has stored, each shown where it is.
+class Waypoints final : public Module {
+public:
+    static constexpr std::string_view className = "Waypoints";
+
+    Waypoints();
+
+    [[nodiscard]] std::string getName() const override { return "Waypoints"; }
+    void load(const nlohmann::json& config) override;
+    void save(nlohmann::json& config) const override;
+
+    float size{0.6F};
+    /// Also those of another dimension.
+    bool interdimensional{true};
+    bool showCoordinates{};
+
+    const std::shared_ptr<WaypointStore> store{std::make_shared<WaypointStore>()};
+};
+
+} // namespace velmor

@@ -1,0 +1,32 @@
+#include "modules/hud/ServerDisplay.h"
+
+#include "core/Client.h"
+#include "core/Scrambled.h"
+#include "core/host/Game.h"
+#include "core/host/Network.h"
+#include "ui/NumberText.h"
+
+namespace velmor {
+
+ServerDisplay::ServerDisplay()
+    : TextModule("Displays the server you're playing on", scrambled<"Server: ">()), local_(scrambled<"Local">()) {
+    addSize();
+    addBrackets();
+    addBool("Port", "", &showPort, true);
+}
+
+void ServerDisplay::appendValue(std::string& text) const {
+    const PacketSender* const sender = client.gameClient->packetSender;
+    const ServerConnection* const connection = sender == nullptr ? nullptr : sender->connection;
+    if (connection == nullptr || connection->serverAddress.empty()) {
+        text += local_;
+        return;
+    }
+    text += connection->serverAddress;
+    if (showPort) {
+        text += ':';
+        appendInt(text, connection->port);
+    }
+}
+
+} // namespace velmor

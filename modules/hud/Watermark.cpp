@@ -1,0 +1,51 @@
+#include "modules/hud/Watermark.h"
+
+#include "core/Scrambled.h"
+#include "core/platform/Clock.h"
+#include "modules/ModuleManager.h"
+#include "ui/ClickGuiMod.h"
+#include "ui/Hsv.h"
+#include "ui/RoundedRect.h"
+#include "ui/Text.h"
+
+namespace velmor {
+namespace {
+
+constexpr Vec2 padding{3, 2};
+
+Color colorByTime() {
+    constexpr std::int64_t turnMillis = 3000;
+    const auto hue = static_cast<float>(systemMilliseconds() % turnMillis) / static_cast<float>(turnMillis);
+    return toColor({hue, 0.5F, 1});
+}
+
+} // namespace
+
+Watermark::Watermark() : FontHudModule(0, 4, "Displays the watermark"), text_(scrambled<"Velmor">()) {
+    addFloat("Size", "", &size, 1.5F, 0.5F, 2.0F);
+}
+
+void Watermark::setDefaultPosition() {
+    constexpr float distance = 5;
+    const Vec2 own = getSize();
+    placeFirst(Anchor::BottomRight, own.x + distance, own.y + distance);
+}
+
+Vec2 Watermark::getSize() const {
+    return {textWidth(text_, size, fontIndex()) + padding.x, textHeight(size, fontIndex()) + padding.y};
+}
+
+void Watermark::render() {
+    const Vec2 p = getPosition();
+    const Vec2 s = getSize();
+    if (theme_ == nullptr) {
+        theme_ = moduleManager().getModule<ClickGuiMod>().get();
+    }
+    if (theme_ != nullptr) {
+        drawRoundedRect(p.x, p.y, s.x, s.y, theme_->roundingSmoothness, theme_->backgroundColor,
+                        roundedRect::allCorners, theme_->roundingRadius);
+    }
+    drawText({p.x + 1, p.y}, text_, colorByTime(), size, 1.0F, fontIndex(), true);
+}
+
+} // namespace velmor

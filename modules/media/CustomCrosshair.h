@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/host/GameFunctions.h"
+#include "core/host/Geometry.h"
+#include "modules/FileModule.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace velmor {
+
+/// A picture of the user's in place of the game's crosshair. It is drawn by the detour of the game's own drawing.
+class CustomCrosshair final : public FileModule {
+public:
+    static constexpr std::string_view className = "CustomCrosshair";
+
+    CustomCrosshair();
+
+    [[nodiscard]] std::string getName() const override { return "CustomCrosshair"; }
+    [[nodiscard]] std::filesystem::path folder() const override;
+    void onEnable() override;
+    void onDisable() override;
+    void onRender(UiRenderContext* context) override;
+
+    bool thirdPersonCrosshair{};
+    /// Draw the user's picture, not the game's.
+    bool customCrosshair{true};
+    bool customColor{};
+    Color color{1, 1, 1, 0.5F};
+    /// Another colour while an entity is in reach.
+    bool hitHelper{};
+    Color hitHelperColor{1, 0, 0, 1};
+
+private:
+    /// What the game's code has been brought to: it draws a crosshair in third person too.
+    bool thirdPersonPatched_{};
+    std::array<std::byte, game::thirdPersonCrosshairCodeLength> keptCode_{};
+};
+
+} // namespace velmor

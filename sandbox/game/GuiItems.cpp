@@ -1,0 +1,12 @@
+#include "sandbox/game/GuiItems.h"
+
+#include "sandbox/game/GameRenderer.h"
+
+namespace sandbox {
+
+void GuiItems::renderGuiItem(velmor::ActorRenderContext& /*context*/, const velmor::ItemStack& item, float x, float y,
+                             bool showEnchant, float scale, float alpha) {
+    renderer_.add({ItemOp{item.name, {x, y}, scale, alpha, showEnchant}, {}, DrawnBy::Client});
+}
+
+} // namespace sandbox

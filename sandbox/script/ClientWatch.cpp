@@ -1,0 +1,73 @@
+#include "sandbox/script/ClientWatch.h"
+
+#include "sandbox/platform/ClientLoader.h"
+#include "sandbox/platform/GameClock.h"
+#include "sandbox/script/ScriptError.h"
+
+#include <filesystem>
+#include <set>
+
+namespace sandbox {
+namespace {
+
+constexpr int startFrames = 600;
+constexpr int leaveFrames = 120;
+
+std::set<int> threads() {
+    std::set<int> ids;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        ids.insert(std::stoi(entry.path().filename().string()));
+    }
+    return ids;
+}
+
+bool exists(int thread) {
+    return threads().count(thread) != 0;
+}
+
+void settle() {
+    if (!clock::settle()) {
+        throw ScriptError("a thread of the client does not come to rest");
+    }
+}
+
+} // namespace
+
+std::string ClientWatch::load(const std::string& path) {
+    const std::set<int> before = threads();
+    std::string error = loader::load(path);
+    if (!error.empty()) {
+        return error;
+    }
+    path_ = path;
+    firstThread_ = 0;
+    for (const int thread : threads()) {
+        if (before.count(thread) == 0) {
+            firstThread_ = thread;
+            break;
+        }
+    }
+    return {};
+}
+
+bool ClientWatch::wait(const std::function<void()>& runFrame) {
+    settle();
+    if (firstThread_ != 0) {
+        for (int frame = 0; exists(firstThread_); ++frame) {
+            if (frame == startFrames) {
+                throw ScriptError("the start-up does not end");
+            }
+            runFrame();
+            settle();
+        }
+        firstThread_ = 0;
+        return loader::isLoaded(path_);
+    }
+    for (int frame = 0; frame < leaveFrames && loader::isLoaded(path_); ++frame) {
+        runFrame();
+        settle();
+    }
+    return loader::isLoaded(path_);
+}
+
+} // namespace sandbox

@@ -1,0 +1,44 @@
+#include "sandbox/script/Json.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace sandbox {
+
+Json toJson(float value) {
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    std::array<char, 64> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    double shortest = 0;
+    std::from_chars(text.data(), end, shortest);
+    return shortest;
+}
+
+Json toJson(const velmor::Vec2& value) {
+    return {toJson(value.x), toJson(value.y)};
+}
+
+Json toJson(const velmor::Vec3& value) {
+    return {toJson(value.x), toJson(value.y), toJson(value.z)};
+}
+
+Json toJson(const velmor::Color& value) {
+    return {toJson(value.r), toJson(value.g), toJson(value.b), toJson(value.a)};
+}
+
+Json toJson(const velmor::Matrix4& value) {
+    Json numbers = Json::array();
+    for (const float number : value.m) {
+        numbers.push_back(toJson(number));
+    }
+    return numbers;
+}
+
+std::string print(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace sandbox

@@ -1,0 +1,322 @@
+#include "sandbox/script/Values.h"
+
+#include "core/host/PlatformServices.h"
+#include "sandbox/game/Game.h"
+#include "sandbox/platform/GameClock.h"
+#include "sandbox/platform/Services.h"
+#include "sandbox/script/ScriptError.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+extern "C" const PlatformServices platformServices;
+
+namespace sandbox {
+namespace {
+
+using Value = nlohmann::json;
+
+std::vector<float> readNumbers(const Value& value, std::size_t count, float minimum = -3e7F, float maximum = 3e7F) {
+    if (!value.is_array() || value.size() != count) {
+        throw ScriptError("expected " + std::to_string(count) + " numbers: " + value.dump());
+    }
+    std::vector<float> numbers;
+    for (const Value& entry : value) {
+        numbers.push_back(readNumber(entry, minimum, maximum));
+    }
+    return numbers;
+}
+
+Player& ownPlayer(Game& game) {
+    if (!game.isInWorld()) {
+        throw ScriptError("not in a world");
+    }
+    return *game.client.player;
+}
+
+velmor::Weather& weather(Game& game) {
+    (void)ownPlayer(game);
+    return game.dimension->weather;
+}
+
+velmor::Level& level(Game& game) {
+    (void)ownPlayer(game);
+    return *game.level;
+}
+
+float& attribute(Game& game, std::int32_t id) {
+    return ownPlayer(game).attributes[static_cast<std::size_t>(id)].current;
+}
+
+// A row for a plain field, given by an expression that names it for a game `g`.
+#define BOOL_VALUE(path, meaning, field)                                                                               \
+    {                                                                                                                  \
+        path, "bool", meaning,                                                                                         \
+            [](Game& g, const Value& v) {                                                                              \
+                auto& place = field;                                                                                   \
+                place = readBool(v);                                                                                   \
+            },                                                                                                         \
+            [](Game& g) { return Json(field); }                                                                        \
+    }
+#define NUMBER_VALUE(path, meaning, field, minimum, maximum)                                                           \
+    {                                                                                                                  \
+        path, "number", meaning,                                                                                       \
+            [](Game& g, const Value& v) {                                                                              \
+                auto& place = field;                                                                                   \
+                place = readNumber(v, minimum, maximum);                                                               \
+            },                                                                                                         \
+            [](Game& g) { return toJson(field); }                                                                      \
+    }
+#define INTEGER_VALUE(path, meaning, field, minimum, maximum)                                                          \
+    {                                                                                                                  \
+        path, "whole number", meaning,                                                                                 \
+            [](Game& g, const Value& v) {                                                                              \
+                auto& place = field;                                                                                   \
+                place = readInteger(v, minimum, maximum);                                                              \
+            },                                                                                                         \
+            [](Game& g) { return Json(field); }                                                                        \
+    }
+#define TEXT_VALUE(path, meaning, field)                                                                               \
+    {                                                                                                                  \
+        path, "text", meaning,                                                                                         \
+            [](Game& g, const Value& v) {                                                                              \
+                auto& place = field;                                                                                   \
+                place = readText(v);                                                                                   \
+            },                                                                                                         \
+            [](Game& g) { return Json(field); }                                                                        \
+    }
+
+constexpr std::int32_t anyInteger = std::numeric_limits<std::int32_t>::max();
+
+void setVersion(Game& /*game*/, const Value& value) {
+    const auto numbers = readNumbers(value, 4, 0, 65535);
+    std::array<std::uint16_t, 4> version{};
+    std::transform(numbers.begin(), numbers.end(), version.begin(),
+                   [](float n) { return static_cast<std::uint16_t>(n); });
+    services::setPackageVersion(version);
+}
+
+Json getVersion(Game& /*game*/) {
+    std::array<std::uint16_t, 4> version{};
+    platformServices.packageVersion(version.data());
+    return version;
+}
+
+void setSystemTime(Game& /*game*/, const Value& value) {
+    if (!value.is_number_integer() || value < 0 || value > 253402300799000) {
+        throw ScriptError("expected milliseconds since 1970: " + value.dump());
+    }
+    clock::setSystemMilliseconds(value.get<std::int64_t>());
+}
+
+void setUser(Game& game, const Value& value) {
+    if (value.is_null()) {
+        game.client.user.reset();
+    } else {
+        game.client.user = velmor::User{readText(value)};
+    }
+}
+
+void setWindowSize(Game& game, const Value& value) {
+    const auto size = readNumbers(value, 2, 1, 4096);
+    game.resize({size[0], size[1]});
+}
+
+void setGuiScale(Game& game, const Value& value) {
+    game.gui.wantedScale = readNumber(value, 0.25F, 20);
+    game.resize(game.gui.windowSize);
+}
+
+void setInputMode(Game& game, const Value& value) {
+    game.client.inputMode = static_cast<velmor::InputMode>(readInteger(value, 1, 4));
+}
+
+void setPosition(Game& game, const Value& value) {
+    Player& player = ownPlayer(game);
+    const auto place = readNumbers(value, 3);
+    player.state.position = player.state.previousPosition = {place[0], place[1], place[2]};
+}
+
+void setVelocity(Game& game, const Value& value) {
+    Player& player = ownPlayer(game);
+    const auto velocity = readNumbers(value, 3, -100, 100);
+    player.state.velocity = {velocity[0], velocity[1], velocity[2]};
+}
+
+void setRotation(Game& game, const Value& value) {
+    Player& player = ownPlayer(game);
+    const auto angles = readNumbers(value, 2, -360, 360);
+    player.rotation = {angles[0], angles[1]};
+}
+
+Json getRotation(Game& game) {
+    const velmor::Rotation rotation = ownPlayer(game).rotation;
+    return {toJson(rotation.pitch), toJson(rotation.yaw)};
+}
+
+void setGameType(Game& game, const Value& value) {
+    Player& player = ownPlayer(game);
+    player.gameType = readInteger(value, 0, 6);
+    game.entities->ensure<velmor::GameTypeComponent>(player.entity).type = player.gameType;
+}
+
+void setPlayers(Game& game, const Value& value) {
+    velmor::Level& place = level(game);
+    if (!value.is_array()) {
+        throw ScriptError("expected a list of texts: " + value.dump());
+    }
+    std::vector<velmor::PlayerListEntry> players;
+    for (const Value& name : value) {
+        const auto id = static_cast<std::int64_t>(players.size()) + 1;
+        players.push_back({readText(name), 0, players.empty(), id, {}});
+    }
+    place.playerList = std::move(players);
+}
+
+Json getPlayers(Game& game) {
+    Json names = Json::array();
+    for (const auto& entry : level(game).playerList) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+std::optional<std::int32_t> optionIdOf(const std::string& path) {
+    constexpr std::string_view prefix = "options.";
+    std::int32_t id = 0;
+    const char* const end = path.data() + path.size();
+    if (path.compare(0, prefix.size(), prefix) != 0 ||
+        std::from_chars(path.data() + prefix.size(), end, id).ptr != end || path.size() == prefix.size()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+const ScriptValue& findValue(const std::string& path) {
+    const auto& values = scriptValues();
+    const auto found = std::find_if(values.begin(), values.end(), [&](const auto& row) { return row.path == path; });
+    if (found == values.end()) {
+        throw ScriptError("unknown value: " + path);
+    }
+    return *found;
+}
+
+velmor::GameOption& findOption(Game& game, std::int32_t id) {
+    velmor::GameOption* const option = game.client.options.find(id);
+    if (option == nullptr) {
+        throw ScriptError("the game has no option " + std::to_string(id));
+    }
+    return *option;
+}
+
+} // namespace
+
+bool readBool(const Value& value) {
+    if (!value.is_boolean()) {
+        throw ScriptError("expected true or false: " + value.dump());
+    }
+    return value.get<bool>();
+}
+
+std::string readText(const Value& value) {
+    if (!value.is_string()) {
+        throw ScriptError("expected a text: " + value.dump());
+    }
+    return value.get<std::string>();
+}
+
+float readNumber(const Value& value, float minimum, float maximum) {
+    if (!value.is_number()) {
+        throw ScriptError("expected a number: " + value.dump());
+    }
+    const auto number = value.get<double>();
+    if (!(number >= minimum && number <= maximum)) {
+        throw ScriptError("number out of range: " + value.dump());
+    }
+    return static_cast<float>(number);
+}
+
+std::int32_t readInteger(const Value& value, std::int32_t minimum, std::int32_t maximum) {
+    if (!value.is_number_integer() || value < minimum || value > maximum) {
+        throw ScriptError("expected a whole number in range: " + value.dump());
+    }
+    return value.get<std::int32_t>();
+}
+
+const std::vector<ScriptValue>& scriptValues() {
+    static const std::vector<ScriptValue> values{
+        BOOL_VALUE("game.starting", "the game has not finished starting", g.main.starting),
+        {"game.version", "4 whole numbers", "package version: major, minor, build, revision", setVersion, getVersion},
+        {"time.system", "whole number", "system clock, in milliseconds since 1970", setSystemTime,
+         [](Game&) { return Json(clock::systemMilliseconds()); }},
+        NUMBER_VALUE("timers.game", "game ticks in a second", g.gameTimer.ticksPerSecond, 1, 1000),
+        {"user.name", "text or null", "display name of the signed-in user; null: nobody is", setUser,
+         [](Game& g) { return g.client.user ? Json(g.client.user->displayName) : Json(nullptr); }},
+        {"window.size", "2 numbers", "size of the window in pixels", setWindowSize,
+         [](Game& g) { return toJson(g.gui.windowSize); }},
+        {"gui.scale", "number", "the GUI scale that the game chooses itself", setGuiScale,
+         [](Game& g) { return toJson(g.gui.wantedScale); }},
+        {"input.mode", "whole number", "1 keyboard and mouse, 2 touch, 4 gamepad", setInputMode,
+         [](Game& g) { return Json(static_cast<std::int32_t>(g.client.inputMode)); }},
+        {"player.position", "3 numbers", "place of the eyes", setPosition,
+         [](Game& g) { return toJson(ownPlayer(g).state.position); }},
+        {"player.velocity", "3 numbers", "blocks a tick", setVelocity,
+         [](Game& g) { return toJson(ownPlayer(g).state.velocity); }},
+        {"player.rotation", "2 numbers", "pitch and yaw in degrees", setRotation, getRotation},
+        INTEGER_VALUE("player.hurtTime", "ticks that the player is still shown as hurt", ownPlayer(g).hurtTime, 0,
+                      1000),
+        BOOL_VALUE("player.onFire", "the fire overlay is drawn", ownPlayer(g).onFire),
+        BOOL_VALUE("player.inPortal", "the portal overlay is drawn", ownPlayer(g).inPortal),
+        {"player.headBlock", "whole number", "id of the block that the head is in; 0: none",
+         [](Game& g, const Value& v) { ownPlayer(g).headBlock = static_cast<std::uint16_t>(readInteger(v, 0, 65535)); },
+         [](Game& g) { return Json(ownPlayer(g).headBlock); }},
+        {"player.selectedSlot", "whole number", "slot of the hotbar that is in the hand, 0 to 8",
+         [](Game& g, const Value& v) { ownPlayer(g).select(readInteger(v, 0, 8)); },
+         [](Game& g) { return Json(ownPlayer(g).carried.selectedSlot); }},
+        {"player.gameType", "whole number", "0 survival, 1 creative, 2 adventure, 5 the level's default, 6 spectator",
+         setGameType, [](Game& g) { return Json(ownPlayer(g).gameType); }},
+        NUMBER_VALUE("player.health", "20 is full", attribute(g, velmor::attributeId::health), 0, 1000),
+        NUMBER_VALUE("player.absorption", "health on top of the full one",
+                     attribute(g, velmor::attributeId::absorption), 0, 1000),
+        NUMBER_VALUE("player.experience", "how full the bar is", attribute(g, velmor::attributeId::experience), 0, 1),
+        TEXT_VALUE("level.name", "name of the world", level(g).name),
+        {"level.players", "list of texts", "names of the players in the world, the host first", setPlayers, getPlayers},
+        INTEGER_VALUE("level.defaultGameType", "as player.gameType", level(g).defaultGameType, 0, 6),
+        INTEGER_VALUE("level.time", "ticks since the world began", level(g).time, 0, anyInteger),
+        NUMBER_VALUE("dimension.rainLevel", "how hard it rains", weather(g).rainLevel, 0, 1),
+        NUMBER_VALUE("dimension.lightningLevel", "how hard it thunders", weather(g).lightningLevel, 0, 1),
+        INTEGER_VALUE("server.ping", "milliseconds of the last round trip; -1: not connected", g.sender.peer.lastPing,
+                      -1, anyInteger),
+        TEXT_VALUE("server.numericAddress", "what the server's address came to", g.sender.connection->numericAddress),
+        TEXT_VALUE("hud.bossName", "name over the boss bar; empty: no boss", g.hud.bossName),
+        BOOL_VALUE("hud.sidebar", "the scoreboard is shown", g.hud.sidebar),
+        BOOL_VALUE("hud.hiveSidebar", "the scoreboard is the one that TheHive sends", g.hud.hiveSidebar),
+    };
+    return values;
+}
+
+Json getValue(Game& game, const std::string& path) {
+    if (const auto id = optionIdOf(path)) {
+        const velmor::GameOption& option = findOption(game, *id);
+        return option.type == velmor::OptionType::Bool ? Json(option.boolValue) : toJson(option.value);
+    }
+    return findValue(path).get(game);
+}
+
+void setValue(Game& game, const std::string& path, const Value& value) {
+    if (const auto id = optionIdOf(path)) {
+        velmor::GameOption& option = findOption(game, *id);
+        if (option.type == velmor::OptionType::Bool) {
+            option.boolValue = readBool(value);
+        } else {
+            option.value = readNumber(value);
+        }
+        return;
+    }
+    findValue(path).set(game, value);
+}
+
+} // namespace sandbox

@@ -1,0 +1,89 @@
+#include "tests/client/ClientFixture.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace velmor::test {
+namespace {
+
+sandbox::GameSetup fixedSetup(const TempFolder& folder) {
+    std::filesystem::create_directories(folder / "LocalState");
+    setenv("LOCALAPPDATA", (folder / "LocalState").c_str(), 1);
+    sandbox::GameSetup setup;
+    setup.fonts = sandbox::FontMode::Fixed;
+    return setup;
+}
+
+} // namespace
+
+ClientTest::ClientTest() : runner_(fixedSetup(folder_)) {}
+
+ClientTest::~ClientTest() {
+    // The library writes into the folder until it has gone.
+    const auto get = nlohmann::json::parse(runner_.execute("query code"));
+    if (!get.value("text", true)) {
+        runner_.execute("key 35 tap");
+        runner_.execute("client wait");
+    }
+}
+
+nlohmann::json ClientTest::run(const std::string& command) {
+    auto answer = nlohmann::json::parse(runner_.execute(command));
+    EXPECT_TRUE(answer.at("ok").get<bool>()) << command << ": " << answer.dump();
+    return answer;
+}
+
+void ClientTest::play(const std::string& script) {
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        run(line);
+    }
+}
+
+void ClientTest::loadClient() {
+    run(std::string("client ") + VELMOR_LIBRARY);
+    ASSERT_TRUE(run("client wait").at("loaded").get<bool>());
+}
+
+void ClientTest::startInWorld() {
+    loadClient();
+    play("world enter\nrun 2");
+}
+
+void ClientTest::eject() {
+    run("key 35 tap");
+    ASSERT_FALSE(run("client wait").at("loaded").get<bool>());
+}
+
+std::vector<nlohmann::json> ClientTest::clientOps() {
+    std::vector<nlohmann::json> ops;
+    for (auto& op : run("query frame").at("ops")) {
+        if (op.at("by") == "client") {
+            ops.push_back(std::move(op));
+        }
+    }
+    return ops;
+}
+
+std::vector<std::string> ClientTest::clientTexts() {
+    std::vector<std::string> texts;
+    for (const auto& op : clientOps()) {
+        if (op.at("op") == "text") {
+            texts.push_back(op.at("text"));
+        }
+    }
+    return texts;
+}
+
+nlohmann::json ClientTest::codeState() { return run("query code"); }
+
+std::filesystem::path ClientTest::root() const { return folder_.path() / "RoamingState" / "Velmor"; }
+
+nlohmann::json ClientTest::config() const { return nlohmann::json::parse(file("Configs/default.conf")); }
+
+void ClientTest::writeConfig(const nlohmann::json& modules) const {
+    std::filesystem::create_directories(root() / "Configs");
+    writeFile(root() / "Configs" / "default.conf", modules.dump());
+}
+
+} // namespace velmor::test

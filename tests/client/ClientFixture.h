@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sandbox/script/ScriptRunner.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace velmor::test {
+
+/// The stand-in game in this process, the client's library beside it, and a player who has only a script's commands. The
+/// client's folder is new for each test. Fonts are fixed: a character is 6 units wide, a line 10 high.
+class ClientTest : public testing::Test {
+protected:
+    ClientTest();
+    ~ClientTest() override;
+
+    /// The answer to a command that has to succeed.
+    nlohmann::json run(const std::string& command);
+    /// Several, one a line.
+    void play(const std::string& script);
+
+    void loadClient();
+    /// In play in a world on this machine, with the client running.
+    void startInWorld();
+    /// By the key; a frame later the client has gone.
+    void eject();
+
+    /// What the client drew in the last frame.
+    [[nodiscard]] std::vector<nlohmann::json> clientOps();
+    [[nodiscard]] std::vector<std::string> clientTexts();
+    [[nodiscard]] nlohmann::json codeState();
+
+    [[nodiscard]] std::filesystem::path root() const;
+    [[nodiscard]] std::string file(const std::string& name) const { return readFile(root() / name); }
+    [[nodiscard]] nlohmann::json config() const;
+    /// Puts a config in place before the client starts: `modules` is what it says of some modules.
+    void writeConfig(const nlohmann::json& modules) const;
+
+private:
+    TempFolder folder_;
+
+protected:
+    sandbox::ScriptRunner runner_;
+};
+
+} // namespace velmor::test

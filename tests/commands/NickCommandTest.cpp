@@ -1,0 +1,70 @@
+#include "core/CurrentScreen.h"
+#include "modules/ModuleManager.h"
+#include "modules/gameplay/Nick.h"
+#include "tests/commands/CommandsFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace velmor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class NickCommandTest : public CommandsFixture {
+protected:
+    Nick& nick = *moduleManager().getModule<Nick>();
+
+    std::string drawn(std::string text) {
+        nick.rewriteText(text);
+        return text;
+    }
+};
+
+TEST_F(NickCommandTest, TheUserIsCalledByHisNickname) {
+    EXPECT_EQ(drawn("<Steve> hi, Steven"), "<§oNicked§r> hi, §oNicked§rn");
+    EXPECT_THAT(run(".nick"), ElementsAre("§c§lUsage: §r.nick <name>"));
+    EXPECT_THAT(run(".nick §bBig§r $& Al"), ElementsAre("§aSuccessfully set nickname to §bBig§r $& Al",
+                                                        "§eEnable the Nick module to nick yourself!"));
+    nick.setEnabled(true);
+    EXPECT_THAT(run(".nick §bBig§r $& Al"), testing::SizeIs(1));
+    restart();
+    EXPECT_EQ(drawn("Steve"), "§o§bBig§r§o $& Al§r");
+    EXPECT_EQ(drawn("Alex"), "Alex");
+}
+
+TEST_F(NickCommandTest, ANameThatIsCutShortIsKnownOnItsScreenAlone) {
+    const struct {
+        const char* screen;
+        const char* text;
+        const char* drawn;
+    } rows[] = {
+        {"start_screen", "Stev...", "Nicked"},
+        {"start_screen", "Alex...", "Alex..."},
+        {"start_screen", "Steve", "§oNicked§r"},
+        {"hud_screen", "Stev...", "Stev..."},
+    };
+    for (const auto& row : rows) {
+        currentScreen.name = row.screen;
+        EXPECT_EQ(drawn(row.text), row.drawn) << row.screen << ": " << row.text;
+    }
+}
+
+TEST_F(NickCommandTest, AnyNameCanBeLivedWith) {
+    user.displayName = "a.c"; // read as an expression
+    EXPECT_EQ(drawn("abc a.c"), "§oNicked§r §oNicked§r");
+    user.displayName = "(("; // no expression
+    EXPECT_EQ(drawn("(("), "((");
+    game.user = nullptr;
+    nick.setEnabled(true);
+    EXPECT_THAT(takeChat(), ElementsAre(HasSubstr("§cAn internal error occurred and Nick cannot be used.")));
+    EXPECT_TRUE(nick.isEnabled());
+    EXPECT_EQ(drawn("Steve"), "Steve");
+    user.displayName = "Steve";
+    game.user = &user; // signs in later
+    EXPECT_EQ(drawn("Steve"), "§oNicked§r");
+}
+
+} // namespace
+} // namespace velmor::test

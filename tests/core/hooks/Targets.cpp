@@ -1,0 +1,9 @@
+#include "tests/core/hooks/Targets.h"
+
+namespace velmor {
+
+long Shape::area(long side) {
+    return total += side * side;
+}
+
+} // namespace velmor

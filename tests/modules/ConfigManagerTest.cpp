@@ -1,0 +1,263 @@
+#include "modules/ConfigManager.h"
+
+#include "modules/CommandPrefix.h"
+#include "modules/ReplaceFile.h"
+#include "tests/modules/ModulesFixture.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using test::readFile;
+using test::RecordingModule;
+using test::writeFile;
+using testing::ElementsAre;
+
+class Lamp final : public RecordingModule {
+public:
+    static constexpr std::string_view className = "Lamp";
+    Lamp() : RecordingModule("Lamp", 0) { addFloat("Size", "", &size, 0.8F, 0.5F, 2.0F); }
+
+    float size{0.8F};
+};
+
+class Bell final : public RecordingModule {
+public:
+    static constexpr std::string_view className = "Bell";
+    Bell() : RecordingModule("Bell", 0) {}
+};
+
+const std::string defaults = R"({
+    "Bell": {
+        "Visible": true,
+        "enabled": false,
+        "favorite": false,
+        "keybind": 0
+    },
+    "Lamp": {
+        "Size": 0.800000011920929,
+        "Visible": true,
+        "enabled": false,
+        "favorite": false,
+        "keybind": 0
+    },
+    "from": "Velmor",
+    "prefix": "."
+}
+)";
+
+class ConfigManagerTest : public ModulesFixture {
+protected:
+    ConfigManagerTest() {
+        moduleManager().initModules([](ModuleManager& manager) {
+            manager.addModule<Lamp>();
+            manager.addModule<Bell>();
+        });
+        lamp = moduleManager().getModule<Lamp>().get();
+        bell = moduleManager().getModule<Bell>().get();
+        enterWorld();
+    }
+
+    static fs::path file(const std::string& name) { return ClientPaths::configs() / (name + ".conf"); }
+    static Json stored(const std::string& name) { return Json::parse(readFile(file(name))); }
+    static std::vector<std::string> filesInConfigs() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(ClientPaths::configs())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ConfigManager config;
+    Lamp* lamp{};
+    Bell* bell{};
+};
+
+TEST_F(ConfigManagerTest, AFirstStartMakesTheDefaultConfig) {
+    fs::remove_all(ClientPaths::configs());
+    config.init();
+    EXPECT_EQ(readFile(file("default")), defaults);
+    EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf"));
+    EXPECT_THAT(takeChat(),
+                ElementsAre("§aSuccessfully saved config §7default§a!", "§aSuccessfully created config §7default§a!"));
+}
+
+TEST_F(ConfigManagerTest, ConfigsAreLeftCopiedResetAndComeBackTo) {
+    config.init();
+    takeChat();
+
+    lamp->size = 1.5F;
+    commandPrefix = '!';
+    config.load("copy", true, false, false);
+    EXPECT_EQ(config.name(), "copy");
+    EXPECT_THAT(takeChat(),
+                ElementsAre("§aSuccessfully saved config §7default§a!", "§aSuccessfully saved config §7copy§a!",
+                            "§aSuccessfully created config §7copy§a!",
+                            "§eEnter \"§f!config load default§e\" to load your old config!"));
+    EXPECT_EQ(stored("copy"), stored("default"));
+    EXPECT_EQ(stored("copy")["Lamp"]["Size"], 1.5);
+
+    lamp->size = 2.0F;
+    config.load("copy", false, false, false);
+    EXPECT_EQ(lamp->size, 1.5F) << "the same config loads again, without a save";
+    EXPECT_THAT(takeChat(), ElementsAre("§aSuccessfully loaded config §7copy§a!"));
+
+    lamp->size = 2.0F;
+    config.load("clean", true, false, true);
+    EXPECT_EQ(readFile(file("clean")), defaults);
+    EXPECT_EQ(stored("copy")["Lamp"]["Size"], 2.0);
+    EXPECT_EQ(stored("copy")["prefix"], "!");
+    EXPECT_EQ(commandPrefix, '.');
+
+    lamp->size = 1.25F;
+    takeChat();
+    config.load("nowhere", false, false, false);
+    EXPECT_THAT(takeChat(), ElementsAre("§cCould not load config §7nowhere§c!"));
+    EXPECT_EQ(config.name(), "clean");
+    EXPECT_EQ(lamp->size, 1.25F);
+    config.load("default", false, true, false);
+    EXPECT_EQ(readFile(file("clean")), defaults) << "nothing is saved on leaving";
+    EXPECT_EQ(lamp->size, 1.5F);
+}
+
+TEST_F(ConfigManagerTest, WhatNoModuleKnowsStaysInTheFile) {
+    writeFile(file("default"),
+              R"({"Lamp":{"Size":9,"old":1},"Bell":{"enabled":true,"favorite":null},"zoo":[1,{"a":2}],)"
+              R"("from":"elsewhere"} and more)");
+    bell->favorite = true;
+    config.init();
+    EXPECT_EQ(lamp->size, 2.0F);
+    EXPECT_EQ(bell->switches, "+");
+    const Json now = stored("default");
+    EXPECT_EQ(now["zoo"].dump(), R"([1,{"a":2}])");
+    EXPECT_EQ(now["from"], "Velmor");
+    EXPECT_EQ(now["Bell"]["favorite"], true);
+    EXPECT_FALSE(now["Lamp"].contains("old"));
+    EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf"));
+}
+
+TEST_F(ConfigManagerTest, ThePrefixIsTheFirstByteOfItsText) {
+    const struct {
+        const char* stored;
+        char prefix;
+    } cases[] = {
+        {R"({"prefix":"!"})", '!'},
+        {R"({"prefix":"?x"})", '?'},
+        {R"({"prefix":""})", '.'},
+        {"{}", '.'},
+        {"", '.'},
+        {R"({"prefix":"#", )", '#'},
+        {R"({"prefix":5})", '.'},
+        {"[1]", '.'},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.stored);
+        commandPrefix = '~';
+        writeFile(file("default"), row.stored);
+        config.init();
+        EXPECT_EQ(commandPrefix, row.prefix);
+    }
+    commandPrefix = '\xC2';
+    config.save();
+    EXPECT_NO_THROW(stored("default")) << "half a character is written as something that reads";
+}
+
+TEST_F(ConfigManagerTest, FilesThatDoNotReadWholeAreKept) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool bellIsOn;
+    } cases[] = {
+        {"cut off", R"({"Bell":{"enabled":true},"Lamp":{"Si)", true},
+        {"no JSON", "Lamp = 1", false},
+        {"a list", R"(["Bell"])", false},
+        {"a number beyond all", R"({"Bell":{"enabled":true},"Clock":{"Size":1e999}})", true},
+        {"brackets alone", std::string(1'000'000, '['), false},
+        {"nested in an unknown key",
+         R"({"Bell":{"enabled":true},"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", false},
+        {"far too big", R"({"x":")" + std::string(50'000'000, 'x') + "\"}", false},
+        {"a wrong type", R"({"Bell":{"enabled":true},"Lamp":{"Size":"huge"}})", true},
+        {"a wrong colour of prefix", R"({"Bell":{"enabled":true},"prefix":{}})", true},
+        {"not text", std::string("{\"Bell\":{\"enabled\":true},\"\xFF\0\":1}", 31), true},
+    };
+    int number = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        bell->enabled.set(false);
+        lamp->size = 1.5F;
+        writeFile(file("default"), row.text);
+        config.init();
+        EXPECT_EQ(bell->isEnabled(), row.bellIsOn);
+        EXPECT_EQ(lamp->size, 0.8F);
+        config.save();
+        EXPECT_EQ(stored("default")["Bell"]["enabled"], row.bellIsOn);
+        ++number;
+        EXPECT_TRUE(readFile(file("default") += number == 1 ? ".broken" : ".broken" + std::to_string(number)) ==
+                    row.text);
+        config.save();
+        EXPECT_EQ(filesInConfigs().size(), static_cast<std::size_t>(number) + 1) << "it is kept once";
+    }
+
+    fs::remove(file("default"));
+    fs::create_directories(file("default") / "inside");
+    config.init();
+    EXPECT_EQ(stored("default")["Lamp"]["Size"], 0.800000011920929) << "a folder steps aside too";
+}
+
+TEST_F(ConfigManagerTest, AWrongTypeReachesWhoeverAskedForTheLoad) {
+    writeFile(file("bad"), R"({"Lamp":{"keybind":"L"},"Bell":{"keybind":66},"prefix":"!"})");
+    takeChat();
+    EXPECT_THROW(config.load("bad", false, false, false), Json::type_error);
+    EXPECT_THAT(takeChat(), ElementsAre("§aSuccessfully saved config §7default§a!"));
+    EXPECT_EQ(lamp->getKey(), 0);
+    EXPECT_EQ(bell->getKey(), 66);
+    EXPECT_EQ(commandPrefix, '!');
+    config.load("other", true, false, false);
+    EXPECT_THAT(filesInConfigs(), ElementsAre("bad.conf", "bad.conf.broken", "default.conf", "other.conf"));
+}
+
+TEST_F(ConfigManagerTest, NamesStayInTheFolder) {
+    config.init();
+    writeFile(ClientPaths::root() / "outside.conf", R"({"Bell":{"enabled":true}})");
+    fs::create_directories(ClientPaths::configs() / "inner");
+    writeFile(ClientPaths::configs() / "inner" / "x.conf", R"({"Bell":{"enabled":true}})");
+    const std::string names[] = {"../outside", "inner/x", "..\\outside",
+                                 "..",         ".",       (folder / "absolute").string(),
+                                 "a\nb",       "c:d",     std::string("a\0b", 3)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        for (const bool create : {false, true}) {
+            takeChat();
+            config.load(name, create, false, create);
+            EXPECT_THAT(takeChat(), ElementsAre("§cCould not load config §7" + name + "§c!"));
+        }
+    }
+    config.load(std::string(5000, 'x'), false, false, false);
+    EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "inner"));
+    EXPECT_FALSE(bell->isEnabled());
+    EXPECT_EQ(config.name(), "default");
+
+    config.load(std::string(5000, 'x'), true, false, false);
+    config.load("name of two words..", true, false, false);
+    EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "inner", "name of two words...conf"));
+}
+
+TEST_F(ConfigManagerTest, AFileThatCanNotBeWrittenStaysAsItWas) {
+    writeFile(folder / "there", "old");
+    fs::create_directories(folder / "there.new" / "in the way");
+    EXPECT_FALSE(replaceFile(folder / "there", "new"));
+    EXPECT_EQ(readFile(folder / "there"), "old");
+    fs::remove_all(folder / "there.new");
+    EXPECT_TRUE(replaceFile(folder / "there", "new"));
+    EXPECT_EQ(readFile(folder / "there"), "new");
+    EXPECT_FALSE(fs::exists(folder / "there.new"));
+    EXPECT_FALSE(replaceFile(folder / "missing" / "there", "new"));
+}
+
+} // namespace
+} // namespace velmor

@@ -1,0 +1,205 @@
+#include "modules/Module.h"
+
+#include "core/CurrentScreen.h"
+#include "modules/KeyCode.h"
+#include "tests/modules/ModulesFixture.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace velmor {
+namespace {
+
+using Json = nlohmann::json;
+using test::ClickGuiMod;
+using test::Notifications;
+using test::RecordingModule;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class Torch final : public RecordingModule {
+public:
+    static constexpr std::string_view className = "Torch";
+    Torch() : RecordingModule("Torch", 71) {
+        shapes.add("round", 0).add("square", 1);
+        addFloat("Size", "How large", &size, 1.0F, 0.5F, 2.0F);
+        addInt("Count", "", &count, 3, 0, 9, [this] { return size > 1.0F; });
+        addEnum("Shape", "", &shapes, 7);
+        addColor("Text color", "", &color, {1, 1, 1, 1}, alwaysFalse, true);
+    }
+
+    float size{1.0F};
+    std::int32_t count{3};
+    EnumChoices shapes{this};
+    Color color{1, 1, 1, 1};
+};
+
+/// On while its key is down.
+class Glass final : public RecordingModule {
+public:
+    static constexpr std::string_view className = "Glass";
+    Glass() : RecordingModule("Glass", 67) {}
+    bool isHold() const override { return true; }
+};
+
+class ModuleTest : public ModulesFixture {
+protected:
+    ModuleTest() {
+        moduleManager().initModules([](ModuleManager& manager) {
+            manager.addModule<ClickGuiMod>();
+            manager.addModule<Notifications>();
+            manager.addModule<Torch>();
+            manager.addModule<Glass>();
+        });
+        torch = moduleManager().getModule<Torch>().get();
+        glass = moduleManager().getModule<Glass>().get();
+    }
+
+    Torch* torch{};
+    Glass* glass{};
+};
+
+TEST_F(ModuleTest, KeysSwitchByTheirKind) {
+    const struct {
+        const char* what;
+        std::int32_t bound;
+        void (*press)(ModuleManager&, bool pressed);
+        bool reacts;
+    } cases[] = {
+        {"its key", 71, [](ModuleManager& manager, bool pressed) { manager.fireKeybindKey(71, pressed); }, true},
+        {"another key", 71, [](ModuleManager& manager, bool pressed) { manager.fireKeybindKey(72, pressed); }, false},
+        {"mouse 5", keyCode::ofMouseIndex(3),
+         [](ModuleManager& manager, bool pressed) { manager.fireMouse(5, pressed); }, true},
+        {"the wheel", keyCode::ofMouseIndex(3),
+         [](ModuleManager& manager, bool pressed) { manager.fireMouse(4, pressed); }, false},
+        {"left button", keyCode::ofMouseIndex(0),
+         [](ModuleManager& manager, bool pressed) { manager.fireMouse(1, pressed); }, true},
+        {"a pointer move", keyCode::ofMouseIndex(0) - 1,
+         [](ModuleManager& manager, bool pressed) { manager.fireMouse(0, pressed); }, false},
+        {"gamepad", keyCode::ofGamepadButton(4),
+         [](ModuleManager& manager, bool pressed) { manager.fireKeybindGamepad(4, pressed); }, true},
+        {"a key is no gamepad button", 4,
+         [](ModuleManager& manager, bool pressed) { manager.fireKeybindGamepad(54, pressed); }, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        for (RecordingModule* module : {static_cast<RecordingModule*>(torch), static_cast<RecordingModule*>(glass)}) {
+            module->setEnabled(false);
+            module->switches.clear();
+            module->setKey(row.bound);
+            for (const bool pressed : {true, false, true, false}) {
+                row.press(moduleManager(), pressed);
+            }
+            module->setKey(0);
+        }
+        EXPECT_EQ(torch->switches, row.reacts ? "+-" : "");
+        EXPECT_EQ(glass->switches, row.reacts ? "+-+-" : "");
+    }
+}
+
+TEST_F(ModuleTest, ASwitchIsLoggedAndShownUnlessSomethingSpeaksAgainst) {
+    Module& menu = *moduleManager().getModule<ClickGuiMod>();
+    Module& cards = *moduleManager().getModule<Notifications>();
+    cards.setEnabled(true);
+    torch->setEnabled(true);
+    EXPECT_THAT(takeNotifications(), IsEmpty()) << "there is no player";
+    EXPECT_THAT(log(), HasSubstr("Enabled Torch"));
+
+    enterWorld();
+    torch->setEnabled(true);
+    EXPECT_THAT(takeNotifications(), IsEmpty()) << "it is on already";
+    torch->toggle();
+    torch->toggle();
+    EXPECT_THAT(takeNotifications(), ElementsAre("Notification: Disabled Torch", "Notification: Enabled Torch"));
+
+    currentScreen.name = screenName::start;
+    torch->toggle();
+    currentScreen.name = screenName::hud;
+    glass->setEnabled(true);
+    EXPECT_THAT(log(), Not(HasSubstr("Glass")));
+    menu.setEnabled(true);
+    takeNotifications();
+    torch->toggle();
+    menu.enabled.set(false);
+    cards.enabled.set(false);
+    torch->toggle();
+    EXPECT_THAT(takeNotifications(), IsEmpty());
+    EXPECT_EQ(torch->switches, "+-+-+-");
+}
+
+TEST_F(ModuleTest, AServerCanBlockAModule) {
+    torch->addBlockedServer("hive");
+    connection.serverAddress = "play.hive.example";
+    EXPECT_FALSE(torch->isBlocked("")) << "nobody is there";
+    EXPECT_TRUE(torch->isBlocked("hive")) << "an address counts without a player";
+    EXPECT_FALSE(torch->isBlocked("hiv"));
+
+    enterWorld();
+    torch->setEnabled(true);
+    EXPECT_FALSE(torch->isEnabled());
+    EXPECT_EQ(torch->switches, "");
+    EXPECT_THAT(takeChat(), ElementsAre("§cTorch is blocked on this server!"));
+
+    sender.connection = nullptr;
+    EXPECT_FALSE(torch->isBlocked(""));
+    sender.connection = &connection;
+    connection.serverAddress = "elsewhere.example";
+    torch->setEnabled(true);
+    glass->setEnabled(true);
+    connection.serverAddress = "play.hive.example";
+    moduleManager().disableBlocked("");
+    EXPECT_EQ(torch->switches, "+-");
+    EXPECT_TRUE(glass->isEnabled());
+    EXPECT_THAT(takeNotifications(), ElementsAre("Module blocked:Torch is blocked on this server!"));
+
+    glass->addBlockedServer("");
+    EXPECT_TRUE(glass->isBlocked("")) << "an empty text is in every address";
+}
+
+TEST_F(ModuleTest, SettingsGoOutAndComeBack) {
+    EXPECT_EQ(torch->shapes.current().name, "round") << "no seventh entry to be the default";
+    EXPECT_EQ(torch->getSetting("key"), nullptr);
+    EXPECT_FALSE(torch->getSetting("Count")->isShown());
+    torch->size = 1.5F;
+    EXPECT_TRUE(torch->getSetting("Count")->isShown());
+    torch->setEnabled(true);
+
+    Json config = {{"Torch", {{"left over", 1}}}, {"other", 5}};
+    torch->save(config);
+    EXPECT_EQ(config.dump(), R"({"Torch":{"Count":3,"Shape":0,"Size":1.5,"Text color":{"alpha":1.0,"blue":1.0,)"
+                             R"("green":1.0,"red":1.0},"Visible":true,"enabled":true,"favorite":false,"keybind":71},)"
+                             R"("other":5})");
+
+    torch->load(Json::object());
+    EXPECT_EQ(torch->size, 1.0F);
+    torch->load(config);
+    EXPECT_EQ(torch->size, 1.5F);
+    torch->load(config);
+    EXPECT_EQ(torch->switches, "+-+") << "a load that changes nothing switches nothing";
+
+    Module& menu = *moduleManager().getModule<ClickGuiMod>();
+    menu.load(Json{{"ClickGui", {{"enabled", true}}}});
+    EXPECT_FALSE(menu.isEnabled());
+}
+
+TEST_F(ModuleTest, AValueThatDoesNotReadLeavesDefaults) {
+    torch->size = 2.0F;
+    const Json config = Json::parse(R"({"Torch":{"enabled":true,"Size":1.7,"Count":"many"}})");
+    EXPECT_THROW(torch->load(config), Json::type_error);
+    EXPECT_EQ(torch->size, 1.0F);
+    EXPECT_FALSE(torch->isEnabled());
+    EXPECT_EQ(torch->switches, "");
+}
+
+TEST_F(ModuleTest, SpeaksInItsOwnName) {
+    torch->printMessage("lit");
+    EXPECT_THAT(takeChat(), IsEmpty());
+    enterWorld();
+    torch->printMessage("lit {}");
+    EXPECT_THAT(takeChat(), ElementsAre("[Torch]: lit {}"));
+}
+
+} // namespace
+} // namespace velmor

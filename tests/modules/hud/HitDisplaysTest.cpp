@@ -1,0 +1,191 @@
+#include "core/Hashing.h"
+#include "core/host/GameOptions.h"
+#include "core/host/Packets.h"
+#include "core/signatures/SignatureRegistry.h"
+#include "modules/InputState.h"
+#include "modules/hud/ComboCounter.h"
+#include "modules/hud/ReachDisplay.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/Pointer.h"
+
+namespace velmor {
+namespace {
+
+class HitDisplaysTest : public UiFixture {
+protected:
+    HitDisplaysTest() { game.enterWorld(); }
+
+    std::string shown(TextModule& element) {
+        element.brackets = false;
+        element.prefix = false;
+        element.render();
+        const std::vector<DrawnText> texts = takeTexts();
+        return texts.empty() ? "nothing" : texts[0].text;
+    }
+};
+
+class ComboCounterTest : public HitDisplaysTest {
+protected:
+    struct EventPacket final : ActorEventPacket {
+        std::int32_t getId() const override { return packetId; }
+        std::int32_t packetId{id};
+    };
+
+    ComboCounterTest() {
+        first.runtimeId = 7;
+        second.runtimeId = 8;
+        setSteadyMillis(10'000);
+        combo.onEnable();
+    }
+    void hurt(std::uint64_t actor, std::uint8_t event = ActorEventPacket::hurt, std::int32_t id = 27) {
+        EventPacket packet;
+        packet.packetId = id;
+        packet.actorId = actor;
+        packet.event = event;
+        bool cancel = false;
+        combo.onPacketReceive(&packet, &cancel);
+        EXPECT_FALSE(cancel);
+    }
+    void hit(Actor& target) {
+        combo.onAttack(&target);
+        hurt(target.runtimeId);
+    }
+
+    ComboCounter combo;
+    StandInGame::Player first;
+    StandInGame::Player second;
+};
+
+TEST_F(ComboCounterTest, OnlyHitsThatTheServerConfirmsCount) {
+    EXPECT_EQ(shown(combo), "0");
+    hurt(7);
+    EXPECT_EQ(shown(combo), "0") << "nobody was attacked";
+    combo.onAttack(&first);
+    EXPECT_EQ(shown(combo), "0");
+    hurt(8);
+    hurt(7, 3);
+    hurt(7, ActorEventPacket::hurt, 26);
+    EXPECT_EQ(shown(combo), "0") << "somebody else, something else, another packet";
+    hurt(7);
+    hurt(7);
+    EXPECT_EQ(shown(combo), "1") << "an attack counts once";
+    hit(first);
+    EXPECT_EQ(shown(combo), "2");
+    combo.onAttack(nullptr);
+    EXPECT_EQ(shown(combo), "2");
+}
+
+TEST_F(ComboCounterTest, AnotherTargetAHitOrATimeWithoutEndsIt) {
+    hit(first);
+    hit(first);
+    hit(second);
+    EXPECT_EQ(shown(combo), "1") << "the first on the new target";
+    game.player.hurtTime = 1;
+    combo.onTick(nullptr);
+    EXPECT_EQ(shown(combo), "0") << "being hit";
+    game.player.hurtTime = 0;
+    combo.onTick(nullptr);
+    hit(second);
+    setSteadyMillis(12'999);
+    EXPECT_EQ(shown(combo), "1");
+    setSteadyMillis(13'000);
+    EXPECT_EQ(shown(combo), "0") << "three seconds";
+    hit(first);
+    game.main.mouseGrabbed = false;
+    EXPECT_EQ(shown(combo), "nothing") << "a screen is open";
+    game.main.mouseGrabbed = true;
+    combo.onEnable();
+    EXPECT_EQ(shown(combo), "0");
+}
+
+class ReachDisplayTest : public HitDisplaysTest {
+protected:
+    ReachDisplayTest() {
+        constexpr std::uint64_t key = fnv1a64("findKeyMapping");
+        SignatureRegistry::instance().add(key, {fixedCell(0)});
+        const auto signature = SignatureRegistry::instance().get(key);
+        signature->address = reinterpret_cast<std::byte*>(&findMapping);
+        signature->resolved = true;
+        mapping = {"key.attack", {-99}};
+        game.level.hitResult.start = {0, 64, 0};
+        aimAt(HitKind::Actor, {1, 66, 2});
+    }
+    ~ReachDisplayTest() override {
+        pointer = {};
+        inputState = {};
+    }
+    void aimAt(HitKind kind, Vec3 end) {
+        game.level.hitResult.kind = kind;
+        game.level.hitResult.end = end;
+    }
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            reach.onTick(nullptr);
+        }
+    }
+    static const KeyMapping* findMapping(GameOptions* /*options*/, InputMode mode, const std::string* action) {
+        return mode == InputMode::KeyboardAndMouse && *action == mapping.action ? &mapping : nullptr;
+    }
+
+    static inline KeyMapping mapping;
+    ReachDisplay reach;
+};
+
+TEST_F(ReachDisplayTest, APressMeasuresOneHit) {
+    tick();
+    EXPECT_EQ(shown(reach), "0.00") << "aimed but not attacked";
+    notePointerButton(1, true);
+    tick();
+    EXPECT_EQ(shown(reach), "3.00");
+    aimAt(HitKind::Actor, {1, 64, 0});
+    tick(5);
+    EXPECT_EQ(shown(reach), "3.00") << "held across another target";
+    notePointerButton(1, false);
+    tick();
+    notePointerButton(1, true);
+    tick();
+    EXPECT_EQ(shown(reach), "1.00");
+}
+
+TEST_F(ReachDisplayTest, AHeldButtonWaitsForATarget) {
+    aimAt(HitKind::Block, {1, 64, 0});
+    notePointerButton(1, true);
+    tick();
+    EXPECT_EQ(shown(reach), "0.00");
+    aimAt(HitKind::Actor, {0, 64, 2.5F});
+    tick();
+    EXPECT_EQ(shown(reach), "2.50");
+}
+
+TEST_F(ReachDisplayTest, TheValueIsForgottenAfterFourSeconds) {
+    notePointerButton(1, true);
+    tick();
+    tick(79);
+    EXPECT_EQ(shown(reach), "3.00");
+    tick();
+    EXPECT_EQ(shown(reach), "0.00");
+}
+
+TEST_F(ReachDisplayTest, TheGameSaysWhatAttacks) {
+    mapping.keys = {'F'};
+    notePointerButton(1, true);
+    tick();
+    EXPECT_EQ(shown(reach), "0.00");
+    inputState.keyDown['F'] = true;
+    mapping.keys.clear();
+    tick();
+    EXPECT_EQ(shown(reach), "0.00") << "nothing is bound";
+    mapping.keys = {'F'};
+    tick();
+    EXPECT_EQ(shown(reach), "3.00");
+    mapping.keys = {100'000};
+    tick();
+    mapping.keys = {-98};
+    notePointerButton(2, true);
+    aimAt(HitKind::Actor, {0, 64, 1});
+    tick();
+    EXPECT_EQ(shown(reach), "1.00") << "the other button";
+}
+
+} // namespace
+} // namespace velmor

@@ -1,0 +1,179 @@
+#include "tests/sandbox/script/Script.h"
+
+#include "core/host/Components.h"
+#include "core/host/Packets.h"
+#include "sandbox/game/Orientation.h"
+#include "sandbox/game/Packets.h"
+
+#include <set>
+
+namespace sandbox {
+namespace {
+
+TEST(Entities, AStaleIdFindsNothingAndPlacesAreUsedAgain) {
+    Entities entities;
+    // As a reader from outside goes about it.
+    const auto find = [&](velmor::EntityId id) -> velmor::FuseComponent* {
+        const velmor::ComponentPool& pool = *entities.pools.at(velmor::FuseComponent::typeHash);
+        const std::size_t page = (id & velmor::entityIndexMask) / 2048;
+        if (page >= pool.sparse.size() || pool.sparse[page] == nullptr) {
+            return nullptr;
+        }
+        const velmor::EntityId entry = pool.sparse[page][id & 2047];
+        if (entry == velmor::nullEntity || (entry ^ id) >> 18 != 0) {
+            return nullptr;
+        }
+        const std::size_t place = entry & velmor::entityIndexMask;
+        return reinterpret_cast<velmor::FuseComponent*>(pool.packed[place / 128]) + place % 128;
+    };
+    std::vector<velmor::EntityId> ids;
+    for (int i = 0; i < 5000; ++i) {
+        ids.push_back(entities.create());
+        entities.ensure<velmor::FuseComponent>(ids.back()).ticks = i;
+    }
+    const velmor::EntityId without = entities.create();
+    EXPECT_EQ(find(ids[4999])->ticks, 4999);
+    EXPECT_EQ(find(ids[127])->ticks, 127);
+    EXPECT_EQ(find(without), nullptr);
+    entities.destroy(ids[300]);
+    EXPECT_EQ(find(ids[300]), nullptr);
+    EXPECT_FALSE(entities.isAlive(ids[300]));
+    const velmor::EntityId next = entities.create();
+    EXPECT_EQ(next & velmor::entityIndexMask, ids[300] & velmor::entityIndexMask);
+    EXPECT_EQ(find(next), nullptr);
+    entities.ensure<velmor::FuseComponent>(next).ticks = -1;
+    EXPECT_EQ(find(next)->ticks, -1);
+    EXPECT_EQ(find(ids[300]), nullptr);
+    EXPECT_EQ(entities.pools.at(velmor::FuseComponent::typeHash)->packed.size(), 40U);
+}
+
+TEST(Packets, EachIdIsHandledByAFunctionOfItsOwn) {
+    std::set<void*> functions;
+    std::set<int> without;
+    for (int id = 0; id <= 126; ++id) {
+        const auto packet = makePacket(id);
+        if (packet == nullptr) {
+            EXPECT_TRUE(id == 0 || id == 126) << id;
+        } else if (packet->handler == nullptr) {
+            without.insert(id);
+        } else {
+            EXPECT_EQ(packet->getId(), id);
+            functions.insert(**reinterpret_cast<void***>(packet->handler));
+        }
+    }
+    EXPECT_EQ(functions.size(), 117U);
+    EXPECT_EQ(without, (std::set<int>{16, 23, 37, 53, 55, 71, 116, 117}));
+}
+
+TEST(Orientation, AQuaternionLooksTheWayItWasMadeFor) {
+    for (const float pitch : {-89.0F, -20.0F, 0.0F, 45.0F, 89.0F}) {
+        for (const float yaw : {-179.0F, -90.0F, 0.0F, 30.0F, 135.0F, 180.0F}) {
+            const velmor::Rotation look = lookOf(orientationOf({pitch, yaw}));
+            EXPECT_NEAR(look.pitch, pitch, 0.01F);
+            EXPECT_NEAR(std::remainder(look.yaw - yaw, 360.0F), 0, 0.01F);
+        }
+    }
+}
+
+TEST(Game, AFrameIsDrawnInLayersWithTheTopLayerLast) {
+    Script script;
+    const auto texts = [&] {
+        script("run 1");
+        std::vector<std::string> all;
+        for (const auto& op : script("query frame")["ops"]) {
+            if (op["op"] == "text") {
+                all.push_back(op["text"]);
+            }
+        }
+        return all;
+    };
+    EXPECT_EQ(texts(), std::vector<std::string>{"Play"});
+    script("mouse 640 360");
+    script("mouse click 1");
+    EXPECT_EQ(script.view("screen"), "hud_screen");
+    EXPECT_EQ(script.view("mouseGrabbed"), true);
+    script("set hud.bossName \"Dragon\"");
+    EXPECT_EQ(texts().front(), "Dragon");
+    script("key 112 tap");
+    EXPECT_EQ(texts(), std::vector<std::string>{}) << "the hud is hidden";
+    script("key 27 tap");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Resume", "Leave"}));
+    EXPECT_EQ(script.view("mouseGrabbed"), false);
+    script("mouse 640 390");
+    script("mouse click 1");
+    EXPECT_EQ(script.view("screen"), "start_screen");
+}
+
+TEST(Game, KeysAndPadMoveThePlayerOnlyInPlay) {
+    Script script;
+    script("world enter");
+    script("run 30");
+    const auto walks = [&](const char* start, const char* end) {
+        const auto from = script("get player.position")["value"];
+        script(start);
+        script("run 12");
+        script(end);
+        script("run 6");
+        const auto to = script("get player.position")["value"];
+        return to[0] != from[0] || to[2] != from[2];
+    };
+    EXPECT_TRUE(walks("key 87 down", "key 87 up"));
+    EXPECT_TRUE(walks("pad stick 0 0 -1", "pad stick 0 0 0"));
+    script("screen inventory_screen");
+    EXPECT_FALSE(walks("key 87 down", "key 87 up"));
+    script("key 27 tap");
+    script("mouse turn 200 4000");
+    EXPECT_EQ(script("get player.rotation")["value"].dump(), "[90.0,30.0]");
+}
+
+TEST(Game, ChatGoesToTheServerAndComesBack) {
+    Script script;
+    script("world enter");
+    script("key 84 tap");
+    EXPECT_EQ(script("chatbox /ti")["suggestions"][0]["completed"], "time");
+    EXPECT_EQ(script("complete")["text"], "/time");
+    script("chatbox hello");
+    script("key 13 tap");
+    EXPECT_EQ(script.view("screen"), "hud_screen");
+    EXPECT_EQ(script("query sent")["packets"][0]["message"], "hello");
+    script("packet 9 message=\"from the server\"");
+    EXPECT_EQ(script("query chat")["lines"], (nlohmann::json{"<Player> hello", "from the server"}));
+}
+
+TEST(Game, ActorsAreRenderedEachWithWhatIsItsOwn) {
+    Script script;
+    script("world enter");
+    const int zombie = script("spawn zombie 8 70 20 nameTag=\"Bob\"")["id"];
+    script("spawn tnt 9 70 20");
+    script("spawn item 7 70 20 item=\"stone\"");
+    const auto actors = [&] { return script.view("actors"); };
+    EXPECT_EQ(actors()[0]["nameTag"], "Bob");
+    EXPECT_EQ(actors()[0]["overlay"][3], 0);
+    script("packet 27 event=2 actorId=" + std::to_string(zombie));
+    EXPECT_EQ(actors()[0]["overlay"][0], 1);
+    EXPECT_NE(actors()[2]["spin"], actors()[2]["spin"]);
+    script("aim actor " + std::to_string(zombie));
+    script("run 30");
+    EXPECT_EQ(actors()[0]["overlay"][3], 0);
+    script("mouse click 1");
+    EXPECT_EQ(script.view("sounds"), nlohmann::json{"game.player.attack.strong"});
+    EXPECT_EQ(actors().size(), 3U);
+    script("run 240");
+    EXPECT_EQ(actors().size(), 2U) << "the fuse is 80 ticks long";
+}
+
+TEST(Game, WeatherFallsByTheTemperatureOfThePlace) {
+    Script script;
+    script("world enter");
+    EXPECT_EQ(script.view("precipitation"), "none");
+    script("set dimension.rainLevel 1");
+    const bool isCold = script.view("temperature") < 0.15;
+    EXPECT_EQ(script.view("precipitation"), isCold ? "snow" : "rain");
+    script("set level.time 18000");
+    EXPECT_EQ(script.view("skyIsDark"), true);
+    script("set level.time 6000");
+    EXPECT_EQ(script.view("skyIsDark"), false);
+}
+
+} // namespace
+} // namespace sandbox

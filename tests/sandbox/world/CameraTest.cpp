@@ -1,0 +1,67 @@
+#include "sandbox/world/Camera.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace sandbox {
+namespace {
+
+void expectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4F);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4F);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4F);
+}
+
+TEST(Camera, LooksWhereYawAndPitchSay) {
+    struct Case {
+        const char* name;
+        float yaw;
+        float pitch;
+        Vec3 ahead;
+        Vec3 right;
+    };
+    for (const Case& look : {Case{"straight", 0, 0, {0, 0, 1}, {-1, 0, 0}}, Case{"a quarter right", 90, 0, {-1, 0, 0}, {0, 0, -1}},
+                             Case{"back", 180, 0, {0, 0, -1}, {1, 0, 0}}, Case{"at the ground", 0, 90, {0, -1, 0}, {-1, 0, 0}}}) {
+        SCOPED_TRACE(look.name);
+        Camera camera;
+        camera.yawDegrees = look.yaw;
+        camera.pitchDegrees = look.pitch;
+        expectNear(lookDirection(look.yaw, look.pitch), look.ahead);
+        expectNear(transform(camera.view(), look.ahead), {0, 0, -1});
+        expectNear(transform(camera.view(), look.right), {1, 0, 0});
+        const Vec3 seen = transform(camera.worldProjection(2), look.ahead);
+        EXPECT_NEAR(seen.x, 0, 1e-4F);
+        EXPECT_NEAR(seen.y, 0, 1e-4F);
+    }
+}
+
+TEST(Camera, FieldOfViewIsFromTopToBottom) {
+    Camera camera;
+    camera.fieldOfViewDegrees = 90;
+    expectNear({transform(camera.worldProjection(2), {0, 5, 5}).y, 0, 0}, {1, 0, 0});
+    EXPECT_NEAR(transform(camera.worldProjection(2), {-10, 0, 5}).x, 1, 1e-4F);
+}
+
+TEST(Camera, OuterPerspectivesSeeThePlayerFromBehindAndFromTheFront) {
+    Camera camera;
+    camera.position = {10, 60, 10};
+    camera.pitchDegrees = 30;
+    camera.yawDegrees = 40;
+    for (const Perspective perspective : {Perspective::Back, Perspective::Front}) {
+        camera.perspective = perspective;
+        const Vec3 origin = camera.origin();
+        EXPECT_NEAR(std::hypot(origin.x - 10, origin.y - 60, origin.z - 10), 4, 1e-4F);
+        EXPECT_EQ(origin.y > 60, perspective == Perspective::Back) << "the player looks down";
+        expectNear(transform(camera.view(), {10 - origin.x, 60 - origin.y, 10 - origin.z}), {0, 0, -4});
+    }
+}
+
+TEST(Camera, RollTurnsThePictureWithTheClock) {
+    Camera camera;
+    camera.rollDegrees = 90;
+    expectNear(transform(camera.view(), {0, 1, 0}), {1, 0, 0});
+}
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,239 @@
+#include "ui/HudModule.h"
+#include "modules/ModuleManager.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/ClickGuiMod.h"
+#include "ui/HudPass.h"
+#include "ui/MenuPage.h"
+#include "ui/TextModule.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace velmor {
+namespace {
+
+class Box final : public HudModule {
+public:
+    static constexpr std::string_view className = "Box";
+    Box() : HudModule(0, 0, "") {}
+    std::string getName() const override { return "Box"; }
+    void setDefaultPosition() override { placeFirst(Anchor::BottomRight, 30, 20); }
+    void render() override { ++renders; }
+    Vec2 getSize() const override { return size; }
+
+    Vec2 size{20, 10};
+    int renders{};
+};
+
+class Line final : public TextModule {
+public:
+    static constexpr std::string_view className = "Line";
+    Line() : TextModule("", "label: ") {
+        addSize();
+        addBrackets();
+    }
+    std::string getName() const override { return "Line"; }
+
+    std::string value{"abc"};
+
+private:
+    void appendValue(std::string& text) const override { text += value; }
+};
+
+class HudModuleTest : public UiFixture {
+protected:
+    ~HudModuleTest() override {
+        moduleManager().removeAll();
+        moduleManager().releaseRetired();
+        menuPage = MenuPage::Modules;
+    }
+    void resize(Vec2 guiSize) { game.gui.guiSize = guiSize; }
+
+    Box box;
+};
+
+TEST_F(HudModuleTest, EachCornerMeasuresFromItself) {
+    struct Case {
+        const char* name;
+        Anchor anchor;
+        Vec2 place;
+    };
+    for (const auto& [name, anchor, place] :
+         {Case{"top left", Anchor::TopLeft, {30, 20}}, Case{"top right", Anchor::TopRight, {610, 20}},
+          Case{"bottom left", Anchor::BottomLeft, {30, 340}}, Case{"bottom right", Anchor::BottomRight, {610, 340}}}) {
+        box.anchor.currentIndex = static_cast<std::int32_t>(anchor);
+        box.x = 30;
+        box.y = 20;
+        EXPECT_EQ(box.getPosition(), place) << name;
+        EXPECT_EQ(HudModule::absoluteForAnchor(anchor, place), (Vec2{30, 20})) << name << ": its own inverse";
+        box.clampToScreen();
+        EXPECT_EQ((Vec2{box.x, box.y}), (Vec2{30, 20})) << name << ": it was in the window";
+        EXPECT_TRUE(box.contains(place.x, place.y)) << name;
+        EXPECT_FALSE(box.contains(place.x + 20, place.y) || box.contains(place.x, place.y + 10)) << name;
+        EXPECT_FALSE(box.contains(place.x - 0.5F, place.y)) << name;
+    }
+}
+
+TEST_F(HudModuleTest, AnElementStaysInTheWindowAndInItsCorner) {
+    box.setDefaultPosition();
+    EXPECT_EQ(box.getPosition(), (Vec2{610, 340}));
+    resize({200, 100});
+    box.clampToScreen();
+    EXPECT_EQ(box.getPosition(), (Vec2{170, 80})) << "as far from its corner as before";
+    resize({640, 360});
+    box.setDefaultPosition();
+    EXPECT_EQ(box.getPosition(), (Vec2{610, 340})) << "it was placed already";
+
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        Anchor anchor;
+        Vec2 offsets;
+        Vec2 size;
+        Vec2 place;
+    };
+    for (const auto& [name, anchor, offsets, size, place] : {
+             Case{"beyond the left edge", Anchor::TopLeft, {-40, -40}, {20, 10}, {0, 0}},
+             Case{"beyond the far edges", Anchor::TopLeft, {639, 359}, {20, 10}, {620, 350}},
+             Case{"less than its width from the right", Anchor::TopRight, {10, 0}, {20, 10}, {620, 0}},
+             Case{"larger than the window", Anchor::TopLeft, {5, 5}, {700, 400}, {-60, -40}},
+             Case{"not a number", Anchor::TopLeft, {std::nanf(""), std::nanf("")}, {20, 10}, {0, 0}},
+             Case{"not a number, from the right", Anchor::BottomRight, {std::nanf(""), 10}, {20, 10}, {0, 350}},
+             Case{"at infinity", Anchor::TopLeft, {infinity, -infinity}, {20, 10}, {620, 0}},
+         }) {
+        box.anchor.currentIndex = static_cast<std::int32_t>(anchor);
+        box.x = offsets.x;
+        box.y = offsets.y;
+        box.size = size;
+        box.clampToScreen();
+        EXPECT_EQ(box.getPosition(), place) << name;
+    }
+}
+
+TEST_F(HudModuleTest, TheConfigHoldsPlaceAndAnchor) {
+    box.setDefaultPosition();
+    nlohmann::json config;
+    box.save(config);
+    EXPECT_EQ(config["Box"]["X"], 30);
+    EXPECT_EQ(config["Box"]["Y"], 20);
+    EXPECT_EQ(config["Box"]["Anchor"], 3);
+
+    Box other;
+    config["Box"]["Y"] = nullptr;
+    other.load(config);
+    EXPECT_EQ((Vec2{other.x, other.y}), (Vec2{30, -1})) << "null is skipped";
+    other.setDefaultPosition();
+    EXPECT_EQ((Vec2{other.x, other.y}), (Vec2{30, -1})) << "half placed is placed";
+    EXPECT_EQ(other.anchor.currentIndex, 3);
+    config["Box"].erase("X");
+    config["Box"]["Y"] = "low";
+    EXPECT_THROW(other.load(config), nlohmann::json::exception);
+    EXPECT_EQ(other.x, 30) << "a missing key leaves the field as it is";
+}
+
+TEST_F(HudModuleTest, TheEditorOutlinesWhatHasASize) {
+    box.x = 100;
+    box.y = 50;
+    const Points frame{{100, 50}, {100, 61}, {121, 61}, {121, 50}, {100, 50}};
+    for (const bool hovered : {false, true}) {
+        game.game.cursorPosition = hovered ? Vec2{210, 110} : Vec2{0, 0};
+        box.renderInEditor(true);
+        const DrawnBatch batch = takeBatches().at(0);
+        EXPECT_EQ(batch.primitive, Primitive::LineStrip);
+        EXPECT_EQ(placesOf(batch.vertices), frame);
+        EXPECT_EQ(batch.vertices[0].color, hovered ? (Color{1, 0, 0, 1}) : (Color{1, 1, 1, 1}));
+    }
+    box.renderInEditor(false);
+    box.size = {};
+    box.renderInEditor(true);
+    EXPECT_TRUE(takeBatches().empty());
+    EXPECT_FALSE(box.contains(100, 50));
+    EXPECT_EQ(box.renders, 4);
+}
+
+TEST_F(HudModuleTest, ElementsAreSeenInPlayAndInTheEditor) {
+    moduleManager().initModules([](ModuleManager& manager) {
+        manager.addModule<Box>();
+        manager.addModule<ClickGuiMod>();
+    });
+    Box& shown = *moduleManager().getModule<Box>();
+    ClickGuiMod& menu = *moduleManager().getModule<ClickGuiMod>();
+    placeHudElements();
+    EXPECT_EQ(shown.getPosition(), (Vec2{610, 340}));
+    struct Case {
+        const char* name;
+        bool on, grabbed, menuOpen;
+        MenuPage page;
+        bool drawn;
+    };
+    for (const auto& [name, on, grabbed, menuOpen, page, drawn] : {
+             Case{"in play", true, true, false, MenuPage::Modules, true},
+             Case{"in play but off", false, true, false, MenuPage::Modules, false},
+             Case{"with the inventory open", true, false, false, MenuPage::HudEditor, false},
+             Case{"in the menu", true, false, true, MenuPage::Settings, false},
+             Case{"in the editor", true, false, true, MenuPage::HudEditor, true},
+         }) {
+        shown.enabled.set(on);
+        menu.enabled.set(menuOpen);
+        game.main.mouseGrabbed = grabbed;
+        menuPage = page;
+        shown.renders = 0;
+        renderHudElements();
+        EXPECT_EQ(shown.renders, drawn ? 1 : 0) << name;
+    }
+}
+
+TEST_F(HudModuleTest, ATextStandsInItsBackground) {
+    Line line;
+    line.x = 100;
+    line.y = 50;
+    constexpr float width = 6 * 12; // "[label: abc]"
+    struct Case {
+        const char* name;
+        bool background, outline, round;
+        float size;
+        float pad, inset;
+        std::size_t vertices;
+    };
+    for (const auto& [name, background, outline, round, size, pad, inset, vertices] : {
+             Case{"bare", false, true, true, 2, 0, 0, 0},
+             Case{"a box", true, false, false, 1, 4, 1, 6},
+             Case{"a box with round corners", true, false, true, 2, 8, 2, 3 * 6 + 36 * 3},
+             Case{"a box with an outline", true, true, false, 2, 16, 6, 5 * 6},
+             Case{"all of it", true, true, true, 1, 8, 3, 9 * 6 + 36 * 9},
+         }) {
+        line.background = background;
+        line.outline = outline;
+        line.roundCorners = round;
+        line.size = size;
+        EXPECT_EQ(line.getSize(), (Vec2{width * size + pad, 10 * size + pad})) << name;
+        line.render();
+        const DrawnText text = takeTexts().at(0);
+        EXPECT_EQ(text.text, "[label: abc]");
+        EXPECT_EQ(text.place, (Vec2{100 + inset, 50 + inset - 1})) << name;
+        EXPECT_EQ(takeVertices().size(), vertices) << name;
+    }
+    line.value.clear();
+    line.render();
+    EXPECT_EQ(line.getSize(), (Vec2{8, 18})) << "an empty text, with its pad";
+    EXPECT_TRUE(takeTexts().empty() && takeBatches().empty());
+}
+
+TEST_F(HudModuleTest, OneRainbowMovesWithEveryTextThatIsDrawn) {
+    Line plain;
+    Line colorful;
+    colorful.rainbow = true;
+    colorful.render();
+    colorful.render();
+    plain.render();
+    colorful.render();
+    const std::vector<DrawnText> texts = takeTexts();
+    const float once = texts[1].color.r - texts[0].color.r;
+    EXPECT_GT(once, 0.001F);
+    EXPECT_NEAR(texts[3].color.r - texts[1].color.r, 2 * once, 1e-4F) << "the plain one has moved it too";
+    EXPECT_EQ(texts[2].color, plain.color);
+}
+
+} // namespace
+} // namespace velmor

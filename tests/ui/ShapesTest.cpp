@@ -1,0 +1,247 @@
+#include "ui/Shapes.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/Ellipse.h"
+#include "ui/Lines.h"
+#include "ui/RoundedRect.h"
+#include "ui/Star.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmor {
+namespace {
+
+constexpr Color red{1, 0, 0, 0.5F};
+constexpr Color blue{0, 0, 1, 1};
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+
+class ShapesTest : public UiFixture {
+protected:
+    template <typename Draw>
+    std::vector<DrawnVertex> inBatch(const Draw& draw) {
+        {
+            const TriangleBatch batch;
+            draw();
+        }
+        return takeVertices();
+    }
+};
+
+float areaOf(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
+float areaOf(const Points& triangles) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        area += areaOf(triangles[i], triangles[i + 1], triangles[i + 2]);
+    }
+    return area;
+}
+
+TEST_F(ShapesTest, RectanglesBeginAtTheirLowerLeftCorner) {
+    const Points sixCorners{{1, 4}, {3, 4}, {3, 2}, {3, 2}, {1, 2}, {1, 4}};
+    const RectF rect{1, 2, 3, 4};
+    const auto plain = inBatch([&] { fillRectVerts(rect, blue, 0.25F); });
+    EXPECT_EQ(placesOf(plain), sixCorners);
+    EXPECT_EQ(plain[0].color, (Color{0, 0, 1, 0.25F})) << "the alpha that was given, not the colour's";
+
+    const Color topLeft{0.1F, 0, 0, 1}, topRight{0.2F, 0, 0, 1}, bottomLeft{0.3F, 0, 0, 1}, bottomRight{0.4F, 0, 0, 1};
+    const auto corners = inBatch([&] { fillRectGradient4(rect, topLeft, topRight, bottomLeft, bottomRight); });
+    EXPECT_EQ(placesOf(corners), sixCorners);
+    const std::vector<Color> wanted{bottomLeft, bottomRight, topRight, topRight, topLeft, bottomLeft};
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        EXPECT_EQ(corners.at(i).color, wanted[i]) << i;
+    }
+    const auto edges = inBatch([&] { fillRectGradient2(rect, red, blue); });
+    EXPECT_EQ(edges.at(0).color, blue) << "the edge of the greater y";
+    EXPECT_EQ(edges.at(4).color, red);
+}
+
+TEST_F(ShapesTest, ATintedQuadIsABatchOfItsOwn) {
+    drawTintedQuad({1, 2, 3, 4}, red);
+    const DrawnBatch batch = takeBatches().at(0);
+    EXPECT_EQ(batch.primitive, Primitive::Quads);
+    EXPECT_EQ(batch.material, renderFrame.materialFill->name);
+    EXPECT_EQ(batch.tint, red);
+    EXPECT_EQ(game.shaderColor.dirty, 1);
+    EXPECT_EQ(placesOf(batch.vertices), (Points{{1, 4}, {3, 4}, {3, 2}, {1, 2}}));
+}
+
+TEST_F(ShapesTest, ALineIsSeenFromBothSides) {
+    const Points thereOnly{{0, 0.5F}, {0, 1.5F}, {4, 1.5F}, {0, 0.5F}, {4, 0.5F}, {4, 1.5F}};
+    Points bothWays = thereOnly;
+    bothWays.insert(bothWays.end(), {{4, 1.5F}, {4, 0.5F}, {0, 0.5F}, {4, 1.5F}, {0, 1.5F}, {0, 0.5F}});
+    EXPECT_TRUE(near(placesOf(inBatch([] { strokeSegment({0, 1}, {4, 1}, 0.5F); })), thereOnly));
+    const auto line = inBatch([] { drawLine({0, 1}, {4, 1}, 0.5F, red); });
+    EXPECT_TRUE(near(placesOf(line), bothWays));
+    EXPECT_EQ(line.at(11).color, red);
+    EXPECT_TRUE(inBatch([] { drawLine({3, 1}, {3, 1}, 0.5F, red); }).empty()) << "it has no direction";
+}
+
+TEST_F(ShapesTest, ARoundedRectangleIsThreeBandsAndItsCorners) {
+    const Points bands{{0, 8},  {20, 8},  {20, 2}, {20, 2}, {0, 2}, {0, 8},   //
+                       {2, 2},  {18, 2},  {18, 0}, {18, 0}, {2, 0}, {2, 2},   //
+                       {2, 10}, {18, 10}, {18, 8}, {18, 8}, {2, 8}, {2, 10}}; //
+    drawRoundedRect(0, 0, 20, 10, 90, red, 0, 2);
+    EXPECT_EQ(placesOf(takeVertices()), bands) << "a cross without corners";
+
+    drawRoundedRect(0, 0, 20, 10, 90, red, roundedRect::allCorners, 2);
+    Points whole = bands;
+    whole.insert(whole.end(), {{18, 10},
+                               {20, 8},
+                               {18, 8},
+                               {0, 8},
+                               {2, 10},
+                               {2, 8}, //
+                               {2, 0},
+                               {0, 2},
+                               {2, 2},
+                               {20, 2},
+                               {18, 0},
+                               {18, 2}});
+    EXPECT_TRUE(near(placesOf(takeVertices()), whole)) << "bottom right, bottom left, top left, top right";
+
+    drawRoundedRect(0, 0, 20, 10, 90, red, roundedRect::topRight | 0x70, 2);
+    EXPECT_TRUE(near(placesOf(takeVertices()), {{20, 2}, {18, 0}, {18, 2}})) << "one corner alone";
+}
+
+TEST_F(ShapesTest, ACornerEndsOnItsAngleWhateverTheStep) {
+    drawRoundedRect(0, 0, 20, 20, 40, red, roundedRect::bottomRight | 0x70, 10);
+    const Points fan = placesOf(takeVertices());
+    ASSERT_EQ(fan.size(), 9U) << "40, 80 and the 10 that are left";
+    const auto at = [](float degrees) {
+        const float radians = degrees * 0.017453292F;
+        return Vec2{10 + 10 * std::cos(radians), 10 + 10 * std::sin(radians)};
+    };
+    EXPECT_TRUE(near(fan, {at(40), at(0), {10, 10}, at(80), at(40), {10, 10}, at(90), at(80), {10, 10}}));
+}
+
+TEST_F(ShapesTest, AnOutlineLiesInsideTheRectangle) {
+    drawRoundedRectOutlined(0, 0, 20, 10, 90, blue, red, 1, roundedRect::topLeft, 3);
+    const auto vertices = takeVertices();
+    const Points wanted{{0, 7},  {1, 7},   {1, 3},  {1, 3},  {0, 3},  {0, 7},  // left
+                        {1, 7},  {3, 7},   {3, 3},  {3, 3},  {1, 3},  {1, 7},  //
+                        {19, 7}, {20, 7},  {20, 3}, {20, 3}, {19, 3}, {19, 7}, // right
+                        {17, 7}, {19, 7},  {19, 3}, {19, 3}, {17, 3}, {17, 7}, //
+                        {3, 1},  {17, 1},  {17, 0}, {17, 0}, {3, 0},  {3, 1},  // top
+                        {3, 3},  {17, 3},  {17, 1}, {17, 1}, {3, 1},  {3, 3},  //
+                        {3, 10}, {17, 10}, {17, 9}, {17, 9}, {3, 9},  {3, 10}, // bottom
+                        {3, 9},  {17, 9},  {17, 7}, {17, 7}, {3, 7},  {3, 9},  //
+                        {3, 7},  {17, 7},  {17, 3}, {17, 3}, {3, 3},  {3, 7},  // centre
+                        {3, 0},  {0, 3},   {1, 3},  {1, 3},  {3, 1},  {3, 0},  // ring
+                        {3, 1},  {1, 3},   {3, 3}};                            // fan
+    EXPECT_TRUE(near(placesOf(vertices), wanted));
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const bool isOutline = (i < 48 && i / 6 % 2 == 0) || (i >= 54 && i < 60);
+        EXPECT_EQ(vertices[i].color, isOutline ? red : blue) << i;
+    }
+}
+
+TEST_F(ShapesTest, WithoutAWidthTheOutlinedShapeIsThePlainOne) {
+    struct Case {
+        std::uint16_t outlined;
+        std::uint16_t plain;
+    };
+    for (const auto [outlined, plain] : {Case{15, 15}, Case{5 | 0x30, 5}, Case{15 | 0x100, 15 | 0x10},
+                                         Case{2 | 0x40, 2 | 0x20}, Case{0x80, 0x40}, Case{0x1C0, 0x70}}) {
+        drawRoundedRectOutlined(1, 2, 30, 20, 7, blue, red, 0, outlined, 4);
+        const Points first = placesOf(takeVertices());
+        drawRoundedRect(1, 2, 30, 20, 7, blue, plain, 4);
+        EXPECT_EQ(first, placesOf(takeVertices())) << outlined;
+    }
+}
+
+TEST_F(ShapesTest, ShapesStayInsideTheirRectangleAndCoverIt) {
+    constexpr float slack = 1e-3F;
+    for (const Vec2 size : {Vec2{100, 40}, Vec2{6, 60}, Vec2{9, 9}, Vec2{0.5F, 0.25F}}) {
+        for (const float radius : {0.0F, 0.1F, 4.2F, 15.0F, 1e6F, infinity}) {
+            for (const float step : {0.5F, 7.0F, 45.0F, 200.0F, infinity}) {
+                for (const float width : {0.0F, 0.25F}) {
+                    drawRoundedRectOutlined(10, 20, size.x, size.y, step, blue, red, width, 15, radius);
+                    const Points points = placesOf(takeVertices());
+                    for (const Vec2& p : points) {
+                        ASSERT_TRUE(p.x >= 10 - slack && p.x <= 10 + size.x + slack && p.y >= 20 - slack &&
+                                    p.y <= 20 + size.y + slack)
+                            << size.x << "x" << size.y << " radius " << radius << " step " << step;
+                    }
+                    const float r = std::min({radius, size.x / 2, size.y / 2});
+                    const bool overlaps = width > r;
+                    if (step <= 7 && !overlaps) {
+                        const float missing = (4 - 3.14159F) * r * r;
+                        EXPECT_NEAR(areaOf(points), size.x * size.y - missing, 0.002F * size.x * size.y);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ShapesTest, NothingThatIsNotANumberGetsThrough) {
+    const float odd[]{notANumber, infinity, -infinity, 3e38F, 0, -1};
+    for (const float a : odd) {
+        for (const float b : odd) {
+            drawRoundedRect(a, 5, 20, b, 10, red, 15, 4);
+            drawRoundedRect(0, 0, 20, 10, a, red, 15, b);
+            drawRoundedRectOutlined(0, a, b, 10, a, red, blue, b, 15, a);
+            drawTintedQuad({a, 0, b, 1}, red);
+            inBatch([&] {
+                fillRectGradient2({0, a, 1, b}, red, blue);
+                fillTriangle({a, 0}, {0, b}, {1, 1}, red);
+                drawLine({a, 0}, {0, b}, a, red);
+                fillEllipse({a, 1}, {b, 2}, red, a);
+                drawEllipseOutline({1, a}, {2, 2}, red, 30, b);
+                fillStar({a, 1}, b, red);
+            });
+            for (const DrawnVertex& vertex : takeVertices()) {
+                ASSERT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y)) << a << " and " << b;
+            }
+        }
+    }
+}
+
+TEST_F(ShapesTest, AnEllipseIsAFanAndItsOutlineAWalk) {
+    const auto fan = inBatch([] { fillEllipse({10, 20}, {4, 2}, red, 90); });
+    EXPECT_TRUE(near(placesOf(fan), {{10, 22},
+                                     {14, 20},
+                                     {10, 20},
+                                     {6, 20},
+                                     {10, 22},
+                                     {10, 20}, //
+                                     {10, 18},
+                                     {6, 20},
+                                     {10, 20},
+                                     {14, 20},
+                                     {10, 18},
+                                     {10, 20}}));
+    EXPECT_EQ(inBatch([] { fillEllipse({0, 0}, {1, 1}, red, 100); }).size(), 12U) << "the last step is shorter";
+    EXPECT_EQ(inBatch([] { drawEllipseOutline({0, 0}, {1, 1}, red, 45, 0.1F); }).size(), 8U * 12);
+}
+
+TEST_F(ShapesTest, AStarIsCoveredOnceAndOutlinedEdgeByEdge) {
+    const Points corners{{50, 40}, {53, 46},    {59.5F, 47},      {54.75F, 51.55F}, {55.9F, 58},
+                         {50, 55}, {44.1F, 58}, {45.25F, 51.55F}, {40.5F, 47},      {47, 46}};
+    float enclosed = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        enclosed += (a.x * b.y - b.x * a.y) / 2;
+    }
+    const Points fill = placesOf(inBatch([] { fillStar({50, 50}, 10, red); }));
+    EXPECT_NEAR(areaOf(fill), enclosed, 0.01F);
+    for (const Vec2& corner : corners) {
+        EXPECT_TRUE(std::any_of(fill.begin(), fill.end(),
+                                [&](Vec2 p) { return std::hypot(p.x - corner.x, p.y - corner.y) < 1e-3F; }));
+    }
+    const Points outline = placesOf(inBatch([] { drawStarOutline({50, 50}, 10, red); }));
+    ASSERT_EQ(outline.size(), 10U * 12);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge[]{outline[i * 12], outline[i * 12 + 1]};
+        EXPECT_TRUE(near({{(edge[0].x + edge[1].x) / 2, (edge[0].y + edge[1].y) / 2}}, {corners[i]})) << i;
+        EXPECT_NEAR(std::hypot(edge[0].x - edge[1].x, edge[0].y - edge[1].y), 0.4F, 1e-4F);
+    }
+}
+
+} // namespace
+} // namespace velmor

@@ -1,0 +1,45 @@
+#include "ui/Images.h"
+
+#include "core/ClientPaths.h"
+#include "core/host/Render.h"
+#include "ui/RenderFrame.h"
+#include "ui/ResourceHash.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace velmor {
+namespace {
+
+constexpr std::int32_t packFile = 0;
+constexpr std::int32_t fileOnDisk = 2;
+
+ResourceKey resourceKey(const std::string& path, std::int32_t fileSystem) {
+    const std::uint64_t pathHash = path.empty() ? 0 : resourceHash(path);
+    const std::uint64_t kindHash = (static_cast<std::uint64_t>(fileSystem) ^ resourceHashStart) * resourceHashFactor;
+    return {path, fileSystem, pathHash, kindHash ^ pathHash};
+}
+
+bool staysBelow(const std::filesystem::path& relative) {
+    return !relative.empty() && !relative.has_root_path() && *relative.begin() != "..";
+}
+
+} // namespace
+
+std::string clientImagePath(const std::string& name) {
+    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    return (ClientPaths::images() / (staysBelow(relative) ? relative : relative.filename())).string();
+}
+
+void drawImage(const std::string& path, Vec2 position, Vec2 size, Vec2 uvPosition, Vec2 uvSize, bool isFilePath,
+               const Color& tint, float alpha) {
+    UiRenderContext* const context = renderFrame.uiContext;
+    if (context == nullptr) {
+        return;
+    }
+    const Texture texture = context->getTexture(resourceKey(path, isFilePath ? fileOnDisk : packFile), false);
+    context->drawImage(texture, position, size, uvPosition, uvSize, 0);
+    context->flushImages(tint, alpha, "ui_flush");
+}
+
+} // namespace velmor

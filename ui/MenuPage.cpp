@@ -1,0 +1,7 @@
+#include "ui/MenuPage.h"
+
+namespace velmor {
+
+MenuPage menuPage{MenuPage::Modules};
+
+} // namespace velmor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/host/Geometry.h"
+
+#include <cstdint>
+
+namespace velmor {
+
+/// The mouse as the interface sees it. The mouse detour notes the buttons; pages read them while they draw.
+struct Pointer {
+    /// Set by a press in a world. Whoever makes use of a click clears it, and the end of the frame does.
+    bool leftClick{};
+    bool rightClick{};
+    bool leftHeld{};
+    bool rightHeld{};
+};
+
+// Written by the input thread and read by the render thread: through core/Relaxed.h.
+extern Pointer pointer;
+
+/// `button` as the game numbers it; one that is neither left nor right changes nothing.
+void notePointerButton(std::int32_t button, bool pressed);
+/// At the end of a frame.
+void clearClicks();
+
+/// A place in window pixels, in UI units; (0, 0) before the first frame.
+[[nodiscard]] Vec2 toUiUnits(Vec2 pixels);
+/// Where the pointer is, in UI units.
+[[nodiscard]] Vec2 pointerPosition();
+
+} // namespace velmor
