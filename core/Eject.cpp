@@ -6,6 +6,7 @@
 #include "core/Scrambled.h"
 #include "core/detours/InstallHooks.h"
 #include "core/detours/PacketDetours.h"
+#include "core/hooks/DetourGuard.h"
 #include "core/host/Game.h"
 #include "core/host/GameChat.h"
 #include "core/platform/LoadedCode.h"
@@ -15,6 +16,8 @@
 namespace velmor {
 
 void eject() {
+    // The game's thread is in our code here as it is in a detour.
+    const DetourGuard guard;
     configManager().save();
     moduleManager().removeAll();
     disableAllHooks();

@@ -24,7 +24,7 @@ using velmor::Vec3;
 
 constexpr float pi = 3.14159265F;
 constexpr std::int32_t dayTicks = 24000;
-constexpr float degreesPerPixel = 0.15F;
+constexpr float degreesPerPixel = 0.125F;
 constexpr float hurtLeanDegrees = 14;
 constexpr float hurtTicks = 10;
 constexpr std::int32_t explosionSound = 40;

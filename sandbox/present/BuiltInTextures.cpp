@@ -37,13 +37,45 @@ Image emptySlot(std::string_view name) {
     return image;
 }
 
-Image heart(IconColor color) {
+Image heart() {
+    constexpr IconColor color = 0xD62B2B;
     IconCanvas icon;
     icon.disc(4.5F, 5.5F, 3.2F, color);
     icon.disc(10.5F, 5.5F, 3.2F, color);
     icon.line(7.5F, 7.5F, 7.5F, 9, 6.5F, color);
     icon.line(7.5F, 11, 7.5F, 12, 2, color);
     icon.dot(4, 4, 0xFFFFFF);
+    return icon.finish();
+}
+
+/// One colour with a grain.
+Image plain(IconColor color, int alpha) {
+    Image image{iconEdge, iconEdge};
+    for (int y = 0; y < iconEdge; ++y) {
+        for (int x = 0; x < iconEdge; ++x) {
+            setPixel(image, x, y, shaded(color, 0.9F + static_cast<float>((x * 5 + y * 3) % 7) / 35), alpha);
+        }
+    }
+    return image;
+}
+
+Image crossHair() {
+    // As long to either side of the middle, which is a pixel: the last row and column stay empty.
+    Image image{iconEdge, iconEdge};
+    for (int i = 3; i <= 11; ++i) {
+        setPixel(image, i, 7, 0xFFFFFF, 220);
+        setPixel(image, 7, i, 0xFFFFFF, 220);
+    }
+    return image;
+}
+
+Image doll() {
+    IconCanvas icon;
+    icon.rect(6, 1, 9, 4, 0xD8A37F);
+    icon.rect(6, 5, 9, 9, 0x3373BF);
+    icon.rect(4, 5, 5, 9, 0xD8A37F);
+    icon.rect(10, 5, 11, 9, 0xD8A37F);
+    icon.rect(6, 10, 9, 14, 0x383D73);
     return icon.finish();
 }
 
@@ -72,7 +104,8 @@ Image fire() {
     Image image{iconEdge, iconEdge};
     for (int y = 0; y < iconEdge; ++y) {
         for (int x = 0; x < iconEdge; ++x) {
-            const float tongue = 8 + 4 * std::sin(static_cast<float>(x) * 1.3F) + 3 * std::sin(static_cast<float>(x) * 2.9F);
+            const float tongue =
+                8 + 4 * std::sin(static_cast<float>(x) * 1.3F) + 3 * std::sin(static_cast<float>(x) * 2.9F);
             const float depth = static_cast<float>(y) - (static_cast<float>(iconEdge) - tongue - 2);
             if (depth > 0) {
                 const IconColor color = depth > 8 ? 0xFFF3A0 : depth > 4 ? 0xFFB52E : 0xE8601A;
@@ -125,16 +158,20 @@ std::optional<Image> builtInTexture(std::string_view name) {
     }
     const std::string_view file = path->substr(path->rfind('/') + 1);
     const auto has = [&](std::string_view word) { return file.find(word) != std::string_view::npos; };
-    return has("empty_armor_slot")  ? emptySlot(file)
-           : has("map_background")  ? mapPaper()
-           : has("map_icons")       ? arrowHead()
-           : has("heart_empty")     ? heart(0x3A3236)
-           : has("heart")           ? heart(0xD62B2B)
-           : has("hunger_empty")    ? heart(0x3A3236)
-           : has("hunger")          ? itemIcon("cooked_beef")
-           : has("fire")            ? fire()
-           : path->substr(0, 6) == "items/" ? itemIcon(file)
-                                            : badge(file);
+    if (file == "missing") {
+        return std::nullopt;
+    }
+    return has("empty_armor_slot") ? emptySlot(file)
+           : has("map_background") ? mapPaper()
+           : has("map_icons")      ? arrowHead()
+           : has("cross_hair")     ? crossHair()
+           : has("paper_doll")     ? doll()
+           : has("background")     ? plain(0x202028, 160)
+           : has("underwater")     ? plain(0x2850B0, 110)
+           : has("portal")         ? plain(0x7030C0, 190)
+           : has("heart")          ? heart()
+           : has("fire")           ? fire()
+                                   : badge(file);
 }
 
 } // namespace sandbox

@@ -19,7 +19,9 @@ unsigned attach(GLenum attachment, GLenum format, int samples, int width, int he
 
 } // namespace
 
-Framebuffer::~Framebuffer() { release(); }
+Framebuffer::~Framebuffer() {
+    release();
+}
 
 void Framebuffer::release() {
     for (unsigned* buffer : {&sampledColor_, &sampledDepth_, &plainColor_}) {
@@ -55,7 +57,9 @@ void Framebuffer::resolveInto(unsigned target) const {
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Framebuffer::show() { resolveInto(0); }
+void Framebuffer::show() {
+    resolveInto(0);
+}
 
 Image Framebuffer::read() {
     resolveInto(plain_);

@@ -4,8 +4,8 @@
 
 namespace sandbox {
 
-/// The picture that is drawn into, window or not: with depth, and with several samples a pixel if edges are to be smooth. Needs a
-/// current OpenGL context for as long as it lives.
+/// The picture that is drawn into, window or not: with depth, and with several samples a pixel if edges are to be
+/// smooth. Needs a current OpenGL context for as long as it lives.
 class Framebuffer {
 public:
     ~Framebuffer();

@@ -124,8 +124,7 @@ void GlRenderer::drawWorld(const DrawList& list) {
 void GlRenderer::drawWorldOps(const DrawList& list, std::string_view material) {
     for (const DrawOp& op : list.world) {
         const auto* batch = std::get_if<BatchOp>(&op.what);
-        const bool special =
-            batch && (batch->material == worldMaterial::sky || batch->material == worldMaterial::hand);
+        const bool special = batch && (batch->material == worldMaterial::sky || batch->material == worldMaterial::hand);
         if (special ? batch->material == material : material.empty()) {
             add(op, 0);
         }
@@ -248,9 +247,9 @@ void GlRenderer::addItem(const ItemOp& item, const std::optional<Matrix4>& matri
 }
 
 void GlRenderer::addQuad(const Vec2& position, const Vec2& size, const Vec2& uvPosition, const Vec2& uvSize,
-                       const Color& color, const std::optional<Matrix4>& matrix) {
+                         const Color& color, const std::optional<Matrix4>& matrix) {
     const auto corner = [&](float right, float down) {
-        return Vertex{position.x + right * size.x,     position.y + down * size.y,     0, color,
+        return Vertex{position.x + right * size.x,     position.y + down * size.y,    0, color,
                       uvPosition.x + right * uvSize.x, uvPosition.y + down * uvSize.y};
     };
     appendPrimitives(pending_, 1, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, matrix);
@@ -279,7 +278,8 @@ void GlRenderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(pendingTopology_ == Topology::Lines ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(pending_.size()));
+    glDrawArrays(pendingTopology_ == Topology::Lines ? GL_LINES : GL_TRIANGLES, 0,
+                 static_cast<GLsizei>(pending_.size()));
     pending_.clear();
 }
 

@@ -13,8 +13,8 @@
 
 namespace sandbox {
 
-/// Draws a list with OpenGL: the sky, the terrain, what stands on it, the water, the hand, and then the interface. Needs
-/// a current OpenGL context for as long as it lives.
+/// Draws a list with OpenGL: the sky, the terrain, what stands on it, the water, the hand, and then the interface.
+/// Needs a current OpenGL context for as long as it lives.
 class GlRenderer {
 public:
     GlRenderer(FontMode fonts, int samples);

@@ -64,6 +64,8 @@ void GlyphAtlas::clear() {
     changed_ = true;
 }
 
-bool GlyphAtlas::takeChanged() { return std::exchange(changed_, false); }
+bool GlyphAtlas::takeChanged() {
+    return std::exchange(changed_, false);
+}
 
 } // namespace sandbox

@@ -54,7 +54,9 @@ void IconCanvas::rect(int x0, int y0, int x1, int y1, IconColor color) {
     }
 }
 
-void IconCanvas::disc(float x, float y, float radius, IconColor color) { line(x, y, x, y, radius * 2, color); }
+void IconCanvas::disc(float x, float y, float radius, IconColor color) {
+    line(x, y, x, y, radius * 2, color);
+}
 
 void IconCanvas::erase(int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y) {
@@ -64,7 +66,9 @@ void IconCanvas::erase(int x0, int y0, int x1, int y1) {
     }
 }
 
-void IconCanvas::dot(int x, int y, IconColor color) { put(x, y, {color, true, true}); }
+void IconCanvas::dot(int x, int y, IconColor color) {
+    put(x, y, {color, true, true});
+}
 
 Image IconCanvas::finish() const {
     Image image{iconEdge, iconEdge};

@@ -23,15 +23,17 @@ struct Named {
 
 /// What things are made of or coloured with, by a word in their name.
 constexpr std::array<Named, 28> stuffs{{
-    {"wooden", 0xA27845},  {"leather", 0x9C5B35}, {"stone", 0x909092},   {"chainmail", 0x8A8F98}, {"iron", 0xD6D9DE},
-    {"golden", 0xF6CF46},  {"gold", 0xF6CF46},    {"diamond", 0x4FDDD2}, {"netherite", 0x4E454B}, {"emerald", 0x35C968},
-    {"lapis", 0x2F55B8},   {"redstone", 0xC3261C}, {"coal", 0x34343A},   {"copper", 0xD07A55},    {"ender", 0x1F8F78},
-    {"white", 0xEDEEEE},   {"orange", 0xEE8A27},  {"magenta", 0xC25BB8}, {"yellow", 0xF4CE3B},    {"lime", 0x7BC02A},
-    {"pink", 0xEE9CB4},    {"gray", 0x6E7478},    {"cyan", 0x1E95A0},    {"purple", 0x8138B4},    {"blue", 0x3F55B4},
-    {"brown", 0x7C5233},   {"green", 0x5B7B22},   {"red", 0xB8332B},
+    {"wooden", 0xA27845}, {"leather", 0x9C5B35},  {"stone", 0x909092},   {"chainmail", 0x8A8F98}, {"iron", 0xD6D9DE},
+    {"golden", 0xF6CF46}, {"gold", 0xF6CF46},     {"diamond", 0x4FDDD2}, {"netherite", 0x4E454B}, {"emerald", 0x35C968},
+    {"lapis", 0x2F55B8},  {"redstone", 0xC3261C}, {"coal", 0x34343A},    {"copper", 0xD07A55},    {"ender", 0x1F8F78},
+    {"white", 0xEDEEEE},  {"orange", 0xEE8A27},   {"magenta", 0xC25BB8}, {"yellow", 0xF4CE3B},    {"lime", 0x7BC02A},
+    {"pink", 0xEE9CB4},   {"gray", 0x6E7478},     {"cyan", 0x1E95A0},    {"purple", 0x8138B4},    {"blue", 0x3F55B4},
+    {"brown", 0x7C5233},  {"green", 0x5B7B22},    {"red", 0xB8332B},
 }};
 
-bool has(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
+bool has(std::string_view name, std::string_view word) {
+    return name.find(word) != std::string_view::npos;
+}
 
 bool hasAny(std::string_view name, std::initializer_list<std::string_view> words) {
     return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return has(name, word); });
@@ -47,7 +49,8 @@ IconColor colorByName(std::string_view name) {
 }
 
 IconColor stuffOf(std::string_view name) {
-    const auto found = std::find_if(stuffs.begin(), stuffs.end(), [&](const Named& each) { return has(name, each.word); });
+    const auto found =
+        std::find_if(stuffs.begin(), stuffs.end(), [&](const Named& each) { return has(name, each.word); });
     return found != stuffs.end() ? found->color : colorByName(name);
 }
 
@@ -60,7 +63,9 @@ void sword(IconCanvas& icon, IconColor stuff) {
     icon.dot(10, 4, shaded(stuff, 1.4F));
 }
 
-void handle(IconCanvas& icon) { icon.line(3, 13, 11, 5, 1.5F, wood); }
+void handle(IconCanvas& icon) {
+    icon.line(3, 13, 11, 5, 1.5F, wood);
+}
 
 void pickaxe(IconCanvas& icon, IconColor stuff) {
     handle(icon);
@@ -78,12 +83,6 @@ void axe(IconCanvas& icon, IconColor stuff) {
 void shovel(IconCanvas& icon, IconColor stuff) {
     handle(icon);
     icon.disc(11.5F, 4.5F, 2.6F, stuff);
-}
-
-void hoe(IconCanvas& icon, IconColor stuff) {
-    handle(icon);
-    icon.line(7, 3, 11, 3, 2, stuff);
-    icon.line(11, 3, 12, 5, 2, stuff);
 }
 
 void helmet(IconCanvas& icon, IconColor stuff) {
@@ -155,66 +154,10 @@ void potion(IconCanvas& icon, IconColor stuff) {
     icon.dot(5, 10, 0xFFFFFF);
 }
 
-void food(IconCanvas& icon, IconColor) {
-    icon.line(5, 10, 10, 5, 7, 0xB06A3C);
-    icon.line(11, 4, 13, 2, 2, bone);
-    icon.dot(6, 8, 0xD9985F);
-    icon.dot(8, 7, 0xD9985F);
-    icon.dot(7, 10, 0x8C4E28);
-}
-
 void gem(IconCanvas& icon, IconColor stuff) {
     icon.line(7.5F, 6, 7.5F, 9, 9, stuff);
     icon.line(5, 6, 7, 11, 1, shaded(stuff, 1.3F));
     icon.dot(5, 4, 0xFFFFFF);
-}
-
-void ingot(IconCanvas& icon, IconColor stuff) {
-    icon.line(4, 10, 11, 7, 4.6F, stuff);
-    icon.line(4, 8, 10, 5.5F, 1, shaded(stuff, 1.25F));
-}
-
-void stick(IconCanvas& icon, IconColor) { icon.line(3, 12, 12, 3, 2, wood); }
-
-void rod(IconCanvas& icon, IconColor) {
-    icon.line(2, 13, 12, 3, 1.5F, wood);
-    icon.line(13, 3, 13, 10, 0.9F, bone);
-    icon.dot(12, 11, steel);
-}
-
-void shield(IconCanvas& icon, IconColor) {
-    icon.rect(3, 2, 12, 9, 0x7C5A34);
-    icon.line(7.5F, 9, 7.5F, 12, 5, 0x7C5A34);
-    icon.rect(7, 3, 8, 12, steel);
-    icon.rect(4, 6, 11, 6, steel);
-}
-
-void bucket(IconCanvas& icon, IconColor stuff) {
-    icon.rect(3, 4, 12, 6, steel);
-    icon.rect(4, 7, 11, 10, steel);
-    icon.rect(5, 11, 10, 13, steel);
-    icon.rect(4, 4, 11, 5, stuff);
-}
-
-void book(IconCanvas& icon, IconColor stuff) {
-    icon.rect(3, 2, 12, 12, stuff);
-    icon.rect(4, 12, 12, 13, bone);
-    icon.rect(4, 2, 4, 12, shaded(stuff, 0.7F));
-    icon.rect(7, 5, 10, 6, 0xE8C860);
-}
-
-void dial(IconCanvas& icon, IconColor stuff) {
-    icon.disc(7.5F, 7.5F, 5.6F, stuff);
-    icon.disc(7.5F, 7.5F, 3.8F, 0x3A3E48);
-    icon.line(7.5F, 7.5F, 10, 5, 1, 0xE04030);
-}
-
-void totem(IconCanvas& icon, IconColor) {
-    icon.rect(5, 2, 10, 7, 0xF0CE62);
-    icon.rect(2, 6, 13, 8, 0xE2B548);
-    icon.rect(6, 8, 9, 13, 0xE8C050);
-    icon.dot(6, 4, 0x2FA552);
-    icon.dot(9, 4, 0x2FA552);
 }
 
 void parcel(IconCanvas& icon, IconColor stuff) {
@@ -231,35 +174,24 @@ struct Shape {
 };
 
 /// The first row of which a word is in the name counts.
-const std::array<Shape, 27>& shapes() {
-    static const std::array<Shape, 27> rows{{
+const std::array<Shape, 16>& shapes() {
+    static const std::array<Shape, 16> rows{{
         {{"pickaxe"}, pickaxe, 0},
         {{"sword"}, sword, 0},
         {{"_axe"}, axe, 0},
         {{"shovel"}, shovel, 0},
-        {{"_hoe"}, hoe, 0},
         {{"helmet", "cap"}, helmet, 0},
         {{"chestplate", "tunic", "elytra"}, chestplate, 0},
         {{"leggings"}, leggings, 0},
         {{"boots"}, boots, 0},
-        {{"fishing_rod", "on_a_stick"}, rod, 0},
         {{"bow"}, bow, 0},
         {{"arrow", "trident"}, arrow, 0},
-        {{"golden_apple", "enchanted_golden"}, apple, 0xF6CF46},
+        {{"golden_apple"}, apple, 0xF6CF46},
         {{"apple"}, apple, 0xD23A2E},
         {{"pearl", "ender_eye"}, pearl, 0x1F8F78},
         {{"snowball", "egg"}, pearl, 0xE6ECEE},
-        {{"slime", "fire_charge", "magma"}, pearl, 0},
+        {{"slime", "fire_charge", "fireball"}, pearl, 0},
         {{"potion", "bottle"}, potion, 0},
-        {{"beef", "steak", "pork", "chicken", "mutton", "bread", "rabbit", "cod", "salmon", "potato", "carrot"}, food, 0},
-        {{"ingot", "brick"}, ingot, 0},
-        {{"stick", "blaze_rod", "bone"}, stick, 0},
-        {{"shield"}, shield, 0},
-        {{"water_bucket"}, bucket, 0x3A66C8},
-        {{"bucket"}, bucket, 0x70757C},
-        {{"book"}, book, 0x8A4A2A},
-        {{"compass", "clock"}, dial, 0},
-        {{"totem"}, totem, 0},
     }};
     return rows;
 }
@@ -358,7 +290,8 @@ Image itemIcon(std::string_view name) {
             return icon.finish();
         }
     }
-    if (hasAny(name, {"block", "wool", "_ore", "log", "planks", "stone", "concrete", "terracotta", "glass", "obsidian"})) {
+    if (hasAny(name,
+               {"block", "wool", "_ore", "log", "planks", "stone", "concrete", "terracotta", "glass", "obsidian"})) {
         return plainCubeIcon(stuffOf(name));
     }
     const bool precious = hasAny(name, {"diamond", "emerald", "coal", "lapis", "redstone", "quartz", "amethyst"});

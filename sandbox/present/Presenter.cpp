@@ -2,8 +2,8 @@
 
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/present/GlContext.h"
-#include "sandbox/present/PngFile.h"
 #include "sandbox/present/GlRenderer.h"
+#include "sandbox/present/PngFile.h"
 
 #include <epoxy/gl.h>
 
@@ -57,9 +57,13 @@ Presenter::Presenter(FontMode fonts)
 
 Presenter::Presenter(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
-Presenter::~Presenter() { parts_->context.makeCurrent(); }
+Presenter::~Presenter() {
+    parts_->context.makeCurrent();
+}
 
-void Presenter::setTextureSource(TextureSource source) { parts_->renderer.textures().setSource(std::move(source)); }
+void Presenter::setTextureSource(TextureSource source) {
+    parts_->renderer.textures().setSource(std::move(source));
+}
 
 void Presenter::draw(const DrawList& list) {
     int width{};

@@ -18,8 +18,9 @@ using TextureSource = std::function<std::shared_ptr<const Image>(const std::stri
 /// Turns a draw list into a picture, by the same path in a window and offscreen. Lives and is used on one thread, whose
 /// current OpenGL context is the presenter's.
 ///
-/// A texture is looked for in the TextureSource, then as a PNG file on disk, then among the pictures of builtInTexture().
-/// What is found nowhere shows as a checker of magenta and black. Vertices that are not finite are left out.
+/// A texture is looked for in the TextureSource, then as a PNG file on disk, then among the pictures of
+/// builtInTexture(). What is found nowhere shows as a checker of magenta and black. Vertices that are not finite are
+/// left out.
 class Presenter {
 public:
     /// One with a context of its own and no display. Null on failure, and `error` says why.

@@ -53,7 +53,8 @@ unsigned compile(GLenum kind, const char* source) {
 } // namespace
 
 ShaderProgram::ShaderProgram() : program_(glCreateProgram()) {
-    for (const unsigned shader : {compile(GL_VERTEX_SHADER, vertexSource), compile(GL_FRAGMENT_SHADER, fragmentSource)}) {
+    for (const unsigned shader :
+         {compile(GL_VERTEX_SHADER, vertexSource), compile(GL_FRAGMENT_SHADER, fragmentSource)}) {
         glAttachShader(program_, shader);
         glDeleteShader(shader);
     }
@@ -67,15 +68,21 @@ ShaderProgram::ShaderProgram() : program_(glCreateProgram()) {
     cutoff_ = place("cutoff");
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
+ShaderProgram::~ShaderProgram() {
+    glDeleteProgram(program_);
+}
 
-void ShaderProgram::use() const { glUseProgram(program_); }
+void ShaderProgram::use() const {
+    glUseProgram(program_);
+}
 
 void ShaderProgram::setProjection(const velmor::Matrix4& matrix) const {
     glUniformMatrix4fv(projection_, 1, GL_FALSE, matrix.m);
 }
 
-void ShaderProgram::setOrigin(const velmor::Vec3& origin) const { glUniform3f(origin_, origin.x, origin.y, origin.z); }
+void ShaderProgram::setOrigin(const velmor::Vec3& origin) const {
+    glUniform3f(origin_, origin.x, origin.y, origin.z);
+}
 
 void ShaderProgram::setFog(const velmor::Color& color, float start, float end) const {
     glUniform3f(fogColor_, color.r, color.g, color.b);
@@ -83,10 +90,16 @@ void ShaderProgram::setFog(const velmor::Color& color, float start, float end) c
     glUniform2f(fogRange_, start, end > start ? end : start + 0.01F);
 }
 
-void ShaderProgram::setNoFog() const { setFog({}, 1e9F, 2e9F); }
+void ShaderProgram::setNoFog() const {
+    setFog({}, 1e9F, 2e9F);
+}
 
-void ShaderProgram::setLight(float light) const { glUniform1f(light_, light); }
+void ShaderProgram::setLight(float light) const {
+    glUniform1f(light_, light);
+}
 
-void ShaderProgram::setCutoff(float alpha) const { glUniform1f(cutoff_, alpha); }
+void ShaderProgram::setCutoff(float alpha) const {
+    glUniform1f(cutoff_, alpha);
+}
 
 } // namespace sandbox

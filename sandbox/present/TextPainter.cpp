@@ -143,8 +143,8 @@ void TextPainter::appendGlyph(const Pass& pass, char32_t character, Vec2 pen, co
                             static_cast<float>(glyph->y + y) / GlyphAtlas::edge};
         return moved(vertex, pass.matrix);
     };
-    appendQuad(pass.out, {corner(0, 0), corner(0, glyph->height), corner(glyph->width, glyph->height),
-                          corner(glyph->width, 0)});
+    appendQuad(pass.out,
+               {corner(0, 0), corner(0, glyph->height), corner(glyph->width, glyph->height), corner(glyph->width, 0)});
 }
 
 } // namespace sandbox

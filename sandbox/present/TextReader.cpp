@@ -20,7 +20,9 @@ velmor::Color codeColor(unsigned code) {
     return {code == 6 ? 1.0F : channel(4), channel(2), channel(1), 1};
 }
 
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
 
 /// Length in bytes of the character that begins with this byte; 0 if none does.
 std::size_t lengthOf(unsigned char lead) {
@@ -78,7 +80,9 @@ std::optional<char32_t> TextReader::next() {
     return character;
 }
 
-bool isPixelFont(int font) { return font == 0 || font == 1 || font == 2 || font == 4 || font == 6 || font == 8; }
+bool isPixelFont(int font) {
+    return font == 0 || font == 1 || font == 2 || font == 4 || font == 6 || font == 8;
+}
 
 float advanceOf(FontMode mode, int font, char32_t character, bool bold) {
     if (mode == FontMode::Fixed) {

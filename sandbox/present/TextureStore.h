@@ -18,8 +18,8 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
 
     void setSource(TextureSource source) { source_ = std::move(source); }
-    /// An OpenGL texture: white for the empty name, a checker for one that nobody knows. A file that has changed is read
-    /// again.
+    /// An OpenGL texture: white for the empty name, a checker for one that nobody knows. A file that has changed is
+    /// read again.
     unsigned find(const std::string& name);
 
 private:

@@ -6,7 +6,9 @@
 
 namespace sandbox {
 
-Topology topologyOf(int primitive) { return primitive == 5 ? Topology::Lines : Topology::Triangles; }
+Topology topologyOf(int primitive) {
+    return primitive == 5 ? Topology::Lines : Topology::Triangles;
+}
 
 Vertex moved(Vertex vertex, const std::optional<Matrix4>& matrix) {
     if (!matrix) {

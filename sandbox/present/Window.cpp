@@ -35,11 +35,20 @@ int mouseButtonOf(Uint8 button) {
 
 /// By the game's number.
 constexpr std::array gamepadButtons{
-    SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,           SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-    SDL_CONTROLLER_BUTTON_DPAD_LEFT,   SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_LEFTSTICK,
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK,  SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
 };
 
 float axisValue(SDL_GameController* gamepad, SDL_GameControllerAxis axis) {
@@ -48,7 +57,9 @@ float axisValue(SDL_GameController* gamepad, SDL_GameControllerAxis axis) {
 
 } // namespace
 
-void Window::GamepadCloser::operator()(_SDL_GameController* gamepad) const { SDL_GameControllerClose(gamepad); }
+void Window::GamepadCloser::operator()(_SDL_GameController* gamepad) const {
+    SDL_GameControllerClose(gamepad);
+}
 
 std::unique_ptr<Window> Window::open(int widthPixels, int heightPixels, std::string& error) {
     GlContext context = GlContext::window("Sandbox", widthPixels, heightPixels, error);
@@ -166,8 +177,12 @@ void Window::grabMouse(bool grabbed) {
     }
 }
 
-void Window::present() { SDL_GL_SwapWindow(context_.sdlWindow()); }
+void Window::present() {
+    SDL_GL_SwapWindow(context_.sdlWindow());
+}
 
-void Window::setClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void Window::setClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 } // namespace sandbox

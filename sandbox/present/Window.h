@@ -23,8 +23,8 @@ public:
     /// Buttons: 0 a move, 1 left, 2 right, 3 middle, 4 the wheel (`pressed` is 1 upwards and -1 downwards, a call a
     /// notch), 5 and 6 the side buttons. `x` and `y` stand still while the mouse is grabbed; the deltas do not.
     virtual void onMouse(int button, int pressed, int x, int y, int deltaX, int deltaY) = 0;
-    /// 0 A, 1 B, 2 X, 3 Y, 4 to 7 the pad up, down, left, right, 8 and 9 the sticks, 10 and 11 the shoulders, 12 select,
-    /// 13 start.
+    /// 0 A, 1 B, 2 X, 3 Y, 4 to 7 the pad up, down, left, right, 8 and 9 the sticks, 10 and 11 the shoulders, 12
+    /// select, 13 start.
     virtual void onGamepadButton(int button, bool down) = 0;
     /// 0 left, 1 right; each axis from -1 to 1, up and right positive.
     virtual void onGamepadStick(int stick, float x, float y) = 0;

@@ -131,7 +131,11 @@ void setGuiScale(Game& game, const Value& value) {
 }
 
 void setInputMode(Game& game, const Value& value) {
-    game.client.inputMode = static_cast<velmor::InputMode>(readInteger(value, 1, 4));
+    const std::int32_t mode = readInteger(value, 1, 4);
+    if (mode == 3) {
+        throw ScriptError("there is no input mode 3");
+    }
+    game.client.inputMode = static_cast<velmor::InputMode>(mode);
 }
 
 void setPosition(Game& game, const Value& value) {

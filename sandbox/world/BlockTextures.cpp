@@ -161,7 +161,8 @@ Image draw() {
     for (int i = 0; i < static_cast<int>(Tile::Count); ++i) {
         for (int y = 0; y < cellEdge; ++y) {
             for (int x = 0; x < cellEdge; ++x) {
-                const Pixel pixel = pixelOf(static_cast<Tile>(i), (x + cellMargin) % tileEdge, (y + cellMargin) % tileEdge);
+                const Pixel pixel =
+                    pixelOf(static_cast<Tile>(i), (x + cellMargin) % tileEdge, (y + cellMargin) % tileEdge);
                 std::uint8_t* to = image.at(i % tilesPerRow * cellEdge + x, i / tilesPerRow * cellEdge + y);
                 to[0] = static_cast<std::uint8_t>(pixel.red);
                 to[1] = static_cast<std::uint8_t>(pixel.green);

@@ -10,7 +10,9 @@ namespace {
 constexpr float nearest = 0.05F;
 constexpr float farthest = 1000;
 
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
 
 } // namespace
 
@@ -28,9 +30,13 @@ Matrix4 multiply(const Matrix4& left, const Matrix4& right) {
     return product;
 }
 
-Matrix4 translation(Vec3 offset) { return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1}}; }
+Matrix4 translation(Vec3 offset) {
+    return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1}};
+}
 
-Matrix4 scaling(Vec3 factors) { return {{factors.x, 0, 0, 0, 0, factors.y, 0, 0, 0, 0, factors.z, 0, 0, 0, 0, 1}}; }
+Matrix4 scaling(Vec3 factors) {
+    return {{factors.x, 0, 0, 0, 0, factors.y, 0, 0, 0, 0, factors.z, 0, 0, 0, 0, 1}};
+}
 
 Matrix4 rotation(float degrees, Vec3 axis) {
     const float c = std::cos(radians(degrees));

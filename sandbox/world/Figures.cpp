@@ -107,7 +107,8 @@ private:
                 {0.3F, 0.2F, 0.12F, 1}, matrix);
         }
         for (const float x : {-0.5F, 0.5F}) {
-            box({(x - 0.18F) * half, 0.95F * half, half}, {(x + 0.18F) * half, 1.25F * half, half + 0.01F}, dark, matrix);
+            box({(x - 0.18F) * half, 0.95F * half, half}, {(x + 0.18F) * half, 1.25F * half, half + 0.01F}, dark,
+                matrix);
         }
     }
 

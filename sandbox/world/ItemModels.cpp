@@ -14,7 +14,9 @@ namespace {
 constexpr float halfThickness = 1.0F / 32;
 
 /// A name without its namespace.
-std::string_view bareName(std::string_view item) { return item.substr(item.find(':') + 1); }
+std::string_view bareName(std::string_view item) {
+    return item.substr(item.find(':') + 1);
+}
 
 /// Quads of a flat item in the square from -0.5 to 0.5: the picture in front and behind, and an edge wherever a pixel
 /// lies beside an empty one.
@@ -81,11 +83,11 @@ void appendCube(std::vector<Vertex>& vertices, const CubeTiles& tiles, const Mat
     appendBox(vertices, {-0.5F, -0.5F, -0.5F}, {0.5F, 0.5F, 0.5F}, {1, 1, 1, 1}, matrix);
     // Where the box's corners lie in the tile, face by face: those at the sides have the tile's top upwards.
     static constexpr std::array<std::array<std::pair<int, int>, 4>, 6> places{{{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-                                                                              {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
-                                                                              {{{1, 1}, {1, 0}, {0, 0}, {0, 1}}},
-                                                                              {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
-                                                                              {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
-                                                                              {{{1, 1}, {1, 0}, {0, 0}, {0, 1}}}}};
+                                                                               {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+                                                                               {{{1, 1}, {1, 0}, {0, 0}, {0, 1}}},
+                                                                               {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
+                                                                               {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
+                                                                               {{{1, 1}, {1, 0}, {0, 0}, {0, 1}}}}};
     for (std::size_t face = 0; face < places.size(); ++face) {
         const Tile tile = face < 2 ? tiles.top : tiles.side;
         const TileUv uv = uvOf(tile);
@@ -94,7 +96,9 @@ void appendCube(std::vector<Vertex>& vertices, const CubeTiles& tiles, const Mat
             vertex.u = places[face][corner].first ? uv.u1 : uv.u0;
             vertex.v = places[face][corner].second ? uv.v1 : uv.v0;
             if (isTinted(tile)) {
-                const auto channel = [](unsigned shift) { return static_cast<float>(itemFoliage >> shift & 0xFFU) / 255; };
+                const auto channel = [](unsigned shift) {
+                    return static_cast<float>(itemFoliage >> shift & 0xFFU) / 255;
+                };
                 vertex.color.r *= channel(16);
                 vertex.color.g *= channel(8);
                 vertex.color.b *= channel(0);
@@ -125,7 +129,7 @@ void appendHand(DrawList& list, const std::string& item, const Matrix4& matrix) 
         batch = modelOf(item, worldMaterial::hand, at({0.72F, -0.58F, -1.05F}, rotation(40, {0, 1, 0}), 0.4F));
     } else {
         const Matrix4 turn = multiply(rotation(-50, {0, 1, 0}), rotation(15, {0, 0, 1}));
-        batch = modelOf(item, worldMaterial::hand, at({0.72F, -0.36F, -1.0F}, turn, 0.62F));
+        batch = modelOf(item, worldMaterial::hand, at({0.7F, -0.38F, -1.0F}, turn, 0.55F));
     }
     list.world.push_back({std::move(batch), {}, DrawnBy::Game});
 }

@@ -27,9 +27,13 @@ Block netherBlock(int height, int ceiling, int y) {
     return y <= height || y >= ceiling ? Block::RedStone : y < lavaLevel ? Block::Lava : Block::Air;
 }
 
-Block endBlock(int height, int bottom, int y) { return y <= height && y >= bottom ? Block::PaleStone : Block::Air; }
+Block endBlock(int height, int bottom, int y) {
+    return y <= height && y >= bottom ? Block::PaleStone : Block::Air;
+}
 
-float smooth(float t) { return t * t * (3 - 2 * t); }
+float smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 } // namespace
 
@@ -91,7 +95,9 @@ Terrain::Column Terrain::columnAt(int x, int z) const {
     return {height, 0, biome};
 }
 
-const Biome& Terrain::biomeAt(int x, int z) const { return columnAt(x, z).biome; }
+const Biome& Terrain::biomeAt(int x, int z) const {
+    return columnAt(x, z).biome;
+}
 
 Block Terrain::overworldBlock(const Column& column, int x, int y, int z) const {
     if (y > column.height) {
@@ -103,7 +109,8 @@ Block Terrain::overworldBlock(const Column& column, int x, int y, int z) const {
         return column.height < seaLevel - 6 ? Block::Gravel : Block::Sand;
     }
     const bool bare = &column.biome == &mountains && column.height > snowLine - 8 + static_cast<int>(hash(x, 0, z) % 4);
-    if (depth == 0 && (&column.biome == &snowyPlains || column.height > snowLine + static_cast<int>(hash(x, 1, z) % 3))) {
+    if (depth == 0 &&
+        (&column.biome == &snowyPlains || column.height > snowLine + static_cast<int>(hash(x, 1, z) % 3))) {
         return Block::Snow;
     }
     if (depth < 4 && !bare) {

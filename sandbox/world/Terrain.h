@@ -16,7 +16,7 @@ inline constexpr int seaLevel = 40;
 
 struct Chunk {
     /// By (y * 16 + z) * 16 + x.
-    std::array<Block, static_cast<std::size_t>(chunkEdge * chunkEdge * worldHeight)> blocks{};
+    std::array<Block, static_cast<std::size_t>(chunkEdge* chunkEdge* worldHeight)> blocks{};
 
     [[nodiscard]] Block& at(int x, int y, int z) { return blocks[index(x, y, z)]; }
     [[nodiscard]] Block at(int x, int y, int z) const { return blocks[index(x, y, z)]; }

@@ -9,8 +9,12 @@ namespace sandbox {
 
 namespace {
 
-constexpr int chunkOf(int coordinate) { return coordinate >> 4; }
-constexpr int insideChunk(int coordinate) { return coordinate & (chunkEdge - 1); }
+constexpr int chunkOf(int coordinate) {
+    return coordinate >> 4;
+}
+constexpr int insideChunk(int coordinate) {
+    return coordinate & (chunkEdge - 1);
+}
 
 /// No look reaches farther, whatever it is asked for.
 constexpr float longestLook = 256;
@@ -36,8 +40,8 @@ struct Walk {
 } // namespace
 
 const Chunk& World::chunk(int chunkX, int chunkZ) const {
-    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkX)) << 32U |
-                              static_cast<std::uint32_t>(chunkZ);
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkX)) << 32U | static_cast<std::uint32_t>(chunkZ);
     if (last_ == nullptr || key != lastKey_) {
         const auto found = chunks_.find(key);
         last_ = found != chunks_.end() ? &found->second

@@ -19,13 +19,13 @@ struct BlockHit {
     float distance{};
 };
 
-/// The blocks of a dimension. They never change, and are made chunk by chunk when somebody looks at them. Render thread.
+/// The blocks of a dimension. They never change, and are made chunk by chunk when somebody looks at them. Render
+/// thread.
 class World {
 public:
     /// Dimensions: 0 overworld, 1 nether, 2 end.
-    explicit World(std::uint32_t seed, int dimension = 0) : terrain_(seed, dimension), dimension_(dimension) {}
+    explicit World(std::uint32_t seed, int dimension = 0) : terrain_(seed, dimension) {}
 
-    [[nodiscard]] int dimension() const { return dimension_; }
     [[nodiscard]] Block blockAt(int x, int y, int z) const;
     /// The lowest y at which one stands in the open: above the highest block that one can't walk through.
     [[nodiscard]] int surfaceHeight(int x, int z) const;
@@ -37,7 +37,6 @@ private:
     [[nodiscard]] const Chunk& chunk(int chunkX, int chunkZ) const;
 
     Terrain terrain_;
-    int dimension_;
     mutable std::unordered_map<std::uint64_t, Chunk> chunks_;
     /// The chunk that was asked for last, which most often is the next one too.
     mutable std::uint64_t lastKey_{};

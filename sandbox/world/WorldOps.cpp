@@ -12,7 +12,9 @@ namespace sandbox {
 
 namespace {
 
-Vec3 difference(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 difference(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 
 /// From 0 to 1, without a pattern that one could see.
 float random(int x, int y, int z) {
@@ -52,17 +54,11 @@ void appendBox(std::vector<Vertex>& vertices, Vec3 low, Vec3 high, Color color, 
     }
 }
 
-void appendLine(DrawList& list, Vec3 from, Vec3 to, Color color, Vec3 camera) {
-    const Vec3 a = difference(from, camera);
-    const Vec3 b = difference(to, camera);
-    append(list, 5, "lines", {{a.x, a.y, a.z, color}, {b.x, b.y, b.z, color}});
-}
-
 void appendBlockOutline(DrawList& list, const velmor::BlockPosition& block, Vec3 camera, Color color) {
     // A little outside the block, so that its faces don't hide the lines.
     constexpr float margin = 0.003F;
-    const Vec3 low = difference(
-        {static_cast<float>(block.x), static_cast<float>(block.y), static_cast<float>(block.z)}, camera);
+    const Vec3 low =
+        difference({static_cast<float>(block.x), static_cast<float>(block.y), static_cast<float>(block.z)}, camera);
     const auto corner = [&](int bits) {
         const auto at = [&](float start, int bit) { return start + (bits & bit ? 1 + margin : -margin); };
         return Vertex{at(low.x, 1), at(low.y, 2), at(low.z, 4), color};
@@ -79,7 +75,8 @@ void appendBlockOutline(DrawList& list, const velmor::BlockPosition& block, Vec3
 
 void appendTnt(DrawList& list, Vec3 feet, float flash, float scale, Vec3 camera) {
     const Vec3 place = difference(feet, camera);
-    const Matrix4 matrix = multiply(translation({place.x, place.y + 0.5F * scale, place.z}), scaling({scale, scale, scale}));
+    const Matrix4 matrix =
+        multiply(translation({place.x, place.y + 0.5F * scale, place.z}), scaling({scale, scale, scale}));
     BatchOp batch{1, "entity", "blocks", {}};
     appendCube(batch.vertices, {Tile::TntTop, Tile::TntSide}, matrix);
     list.world.push_back({std::move(batch), {}, DrawnBy::Game});
@@ -138,7 +135,8 @@ namespace {
 /// Ring of haze from below the horizon up to where the sky has its own colour.
 void appendHaze(std::vector<Vertex>& out, const Color& fog) {
     constexpr int sides = 24;
-    constexpr std::array<std::pair<float, float>, 4> rings{{{-100.0F, 1.0F}, {0.0F, 1.0F}, {22.0F, 0.45F}, {60.0F, 0.0F}}};
+    constexpr std::array<std::pair<float, float>, 4> rings{
+        {{-100.0F, 1.0F}, {0.0F, 1.0F}, {22.0F, 0.45F}, {60.0F, 0.0F}}};
     const auto vertex = [&](int side, const std::pair<float, float>& ring) {
         const float angle = 2 * 3.14159265F * static_cast<float>(side) / sides;
         return Vertex{100 * std::cos(angle), ring.first, 100 * std::sin(angle), {fog.r, fog.g, fog.b, ring.second}};
@@ -164,8 +162,8 @@ void appendStars(std::vector<Vertex>& out, const Matrix4& turn, float brightness
         // Even over the sphere: height and angle, each by chance.
         const float height = random(i, 1, 0) * 2 - 1;
         const float angle = random(i, 2, 0) * 360;
-        const Matrix4 place = multiply(turn, multiply(rotation(angle, {0, 1, 0}),
-                                                      rotation(std::acos(height) * 57.29578F, {1, 0, 0})));
+        const Matrix4 place =
+            multiply(turn, multiply(rotation(angle, {0, 1, 0}), rotation(std::acos(height) * 57.29578F, {1, 0, 0})));
         appendSkySquare(out, place, {}, 0.14F + 0.16F * random(i, 3, 0),
                         {1, 1, 0.9F + 0.1F * random(i, 4, 0), brightness * (0.4F + 0.6F * random(i, 5, 0))});
     }
@@ -190,7 +188,8 @@ void appendClouds(std::vector<Vertex>& out, Vec3 camera, float light, std::int64
             const float back = static_cast<float>(z) * cell - camera.z;
             const auto corner = [&](float dx, float dz) {
                 const float away = std::hypot(left + dx, back + dz) / (cell * reach);
-                return Vertex{left + dx, height - camera.y, back + dz, {light, light, light, 0.75F * std::max(0.0F, 1 - away)}};
+                return Vertex{
+                    left + dx, height - camera.y, back + dz, {light, light, light, 0.75F * std::max(0.0F, 1 - away)}};
             };
             out.insert(out.end(), {corner(0, 0), corner(0, cell), corner(cell, cell), corner(cell, 0)});
         }

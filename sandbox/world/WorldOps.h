@@ -35,8 +35,6 @@ void appendActor(DrawList& list, const ActorLook& look, Vec3 camera);
 /// `flash` from 0 to 1 makes it white; `scale` swells it.
 void appendTnt(DrawList& list, Vec3 feet, float flash, float scale, Vec3 camera);
 void appendDroppedItem(DrawList& list, const std::string& item, Vec3 place, float turnDegrees, Vec3 camera);
-/// A line in the world, such as an arrow's shaft or a fishing line.
-void appendLine(DrawList& list, Vec3 from, Vec3 to, Color color, Vec3 camera);
 
 /// The item in the right hand, or the bare arm for an empty name. `matrix` moves it in view space, on top of its place
 /// of rest. To be drawn with DrawList::handProjection.

@@ -57,7 +57,8 @@ void ClientTest::eject() {
 
 std::vector<nlohmann::json> ClientTest::clientOps() {
     std::vector<nlohmann::json> ops;
-    for (auto& op : run("query frame").at("ops")) {
+    nlohmann::json frame = run("query frame");
+    for (auto& op : frame.at("ops")) {
         if (op.at("by") == "client") {
             ops.push_back(std::move(op));
         }

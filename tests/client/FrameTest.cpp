@@ -127,8 +127,8 @@ TEST_F(FrameTest, OpeningTheInventoryPutsTheCursorRight) {
     play("mouse 100 200\nrun 2\nquery input\nscreen inventory_screen\nrun 2");
     const auto events = run("query input").at("events");
     ASSERT_EQ(events.size(), 2U);
-    EXPECT_EQ(events[0].at("kind"), "mouse");
-    EXPECT_EQ(events[0].at("button"), 0);
+    EXPECT_EQ(events[0].at("kind"), "move");
+    EXPECT_EQ(events[1].at("kind"), "move");
     run("run 5");
     EXPECT_THAT(run("query input").at("events"), IsEmpty()) << "once for each opening";
 }

@@ -69,6 +69,7 @@ TEST_F(CommandManagerTest, ALineGoesToItsCommandOrToTheGame) {
         EXPECT_EQ(commandManager().submit(row.line), row.isSwallowed) << row.name;
         EXPECT_EQ(takeChat(), row.chat) << row.name;
     }
+    commandPrefix = '.';
     game.localPlayer = nullptr;
     EXPECT_THAT(run(".seed"), IsEmpty());
 }
@@ -92,7 +93,8 @@ TEST_F(CommandManagerTest, AForgottenPrefixAndASlipOfTheFingerAreToldOnce) {
     CommandManager manager;
     commandPrefix = '!';
     EXPECT_FALSE(manager.submit(".help"));
-    EXPECT_THAT(takeChat(), ElementsAre("§cYour prefix is: \"§e!§c\"", "§cEnter \"§e!prefix .\" to reset your prefix"));
+    EXPECT_THAT(takeChat(),
+                ElementsAre("§cYour prefix is: \"§e!§c\"", "§cEnter \"§e!prefix .§c\" to reset your prefix"));
     EXPECT_FALSE(manager.submit(".help"));
     EXPECT_THAT(takeChat(), IsEmpty());
 

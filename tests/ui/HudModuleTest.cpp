@@ -28,7 +28,6 @@ public:
 
 class Line final : public TextModule {
 public:
-    static constexpr std::string_view className = "Line";
     Line() : TextModule("", "label: ") {
         addSize();
         addBrackets();

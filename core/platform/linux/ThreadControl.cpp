@@ -376,11 +376,14 @@ HeldThreads::~HeldThreads() {
 }
 
 std::size_t HeldThreads::count() const {
-    return heldCount;
+    return placesTaken();
 }
 
 // The context lies on another thread's stack, and sanitizers would call that a race or a stray pointer.
 VELMOR_PLAIN_CODE std::uintptr_t HeldThreads::instructionPointer(std::size_t index) const {
+    if (__atomic_load_n(&held[index].id, __ATOMIC_SEQ_CST) == 0) {
+        return 0; // A thread that refused the signal until now, and is just coming to the gate.
+    }
     return static_cast<std::uintptr_t>(held[index].context->uc_mcontext.gregs[REG_RIP]);
 }
 

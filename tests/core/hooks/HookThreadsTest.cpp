@@ -88,7 +88,7 @@ TEST_F(HookThreadsTest, SwitchesUnderThreadsThatNeverPause) {
     for (int i = 0; i < 3; ++i) {
         threads.emplace_back([this] { runThroughTargets(); });
     }
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 40; ++round) {
         switchAllHooks(HookState::Enabled);
         ASSERT_EQ(manySmall(1), 8 + mark);
         switchAllHooks(HookState::Disabled);

@@ -80,7 +80,8 @@ TEST(Game, AFrameIsDrawnInLayersWithTheTopLayerLast) {
     const auto texts = [&] {
         script("run 1");
         std::vector<std::string> all;
-        for (const auto& op : script("query frame")["ops"]) {
+        const auto frame = script("query frame");
+        for (const auto& op : frame["ops"]) {
             if (op["op"] == "text") {
                 all.push_back(op["text"]);
             }
@@ -123,7 +124,7 @@ TEST(Game, KeysAndPadMoveThePlayerOnlyInPlay) {
     EXPECT_FALSE(walks("key 87 down", "key 87 up"));
     script("key 27 tap");
     script("mouse turn 200 4000");
-    EXPECT_EQ(script("get player.rotation")["value"].dump(), "[90.0,30.0]");
+    EXPECT_EQ(script("get player.rotation")["value"].dump(), "[90.0,25.0]");
 }
 
 TEST(Game, ChatGoesToTheServerAndComesBack) {

@@ -59,7 +59,7 @@ TEST(PatchSites, EachHasItsEffectOnlyAsLongAsItsBytesStand) {
     const std::vector<Case> cases{
         {"fovBoundsCode", velmor::code_fovBoundsCode, noOperations(16),
          [](Script& s) { return s.view("fieldOfView").dump(); }, "110.0", "200.0"},
-        {"playerTurnCode", velmor::code_playerTurnCode, noOperations(4), turned, "[0.0,15.0]", "[0.0,0.0]"},
+        {"playerTurnCode", velmor::code_playerTurnCode, noOperations(4), turned, "[0.0,12.5]", "[0.0,0.0]"},
         {"viewBobCode", velmor::code_viewBobCode, displacementTo(noAmplitude, velmor::code_viewBobCode),
          [](Script& s) { return std::string(s.view("bob") == 0 ? "still" : "bobs"); }, "bobs", "still"},
         {"fireOverlayCode", velmor::code_fireOverlayCode, noOperations(5),

@@ -1,5 +1,5 @@
-#include "sandbox/present/PngFile.h"
 #include "sandbox/present/Presenter.h"
+#include "sandbox/present/PngFile.h"
 #include "sandbox/world/Camera.h"
 
 #include <array>
@@ -52,7 +52,13 @@ protected:
     }
 
     static BatchOp quad(Vec2 from, Vec2 to, Color color, float z = 0) {
-        return {1, "fill", {}, {{from.x, from.y, z, color, 0, 0}, {from.x, to.y, z, color, 0, 1}, {to.x, to.y, z, color, 1, 1}, {to.x, from.y, z, color, 1, 0}}};
+        return {1,
+                "fill",
+                {},
+                {{from.x, from.y, z, color, 0, 0},
+                 {from.x, to.y, z, color, 0, 1},
+                 {to.x, to.y, z, color, 1, 1},
+                 {to.x, from.y, z, color, 1, 0}}};
     }
 
     static ImageOp whole(std::string path, Vec2 position) {
@@ -137,7 +143,8 @@ TEST_F(PresenterTest, ShowsPicturesFromFilesFromMemoryAndPlaceholders) {
     memory->pixels[0] = 200;
     file.pixels[0] = 0;
     ASSERT_TRUE(writePng(folder_ / "file.png", file, error)) << error;
-    std::filesystem::last_write_time(folder_ / "file.png", std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    std::filesystem::last_write_time(folder_ / "file.png",
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
     image = shot();
     EXPECT_EQ(pixel(image, 50, 10)[0], 200) << "uploaded again";
     EXPECT_EQ(pixel(image, 4, 10), (Rgb{0, 255, 0})) << "written again";
@@ -207,7 +214,8 @@ TEST_F(PresenterTest, LeavesOutWhatIsNotFinite) {
 TEST_F(PresenterTest, RefusesSizesAndPlacesThatCannotBe) {
     std::string error;
     const auto path = folder_ / "never.png";
-    for (const Vec2 size : {Vec2{0, 10}, Vec2{4097, 10}, Vec2{10, -3}, Vec2{std::numeric_limits<float>::quiet_NaN(), 10}}) {
+    for (const Vec2 size :
+         {Vec2{0, 10}, Vec2{4097, 10}, Vec2{10, -3}, Vec2{std::numeric_limits<float>::quiet_NaN(), 10}}) {
         list_.windowSize = size;
         error.clear();
         EXPECT_FALSE(presenter_->writePng(list_, path, error));

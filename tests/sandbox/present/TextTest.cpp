@@ -28,7 +28,9 @@ TEST(TextReader, ObeysColourCodesAndReadsAnyBytes) {
              Case{"code at the very end", "end§", U"end"},
              Case{"nothing but codes", "§a§b§", U""},
              Case{"characters of two to four bytes", "é€😀", U"é€😀"},
-             Case{"broken, a character a byte", broken, U"a\xFFFD" U"b\xFFFD\xFFFD\xFFFD"},
+             Case{"broken, a character a byte", broken,
+                  U"a\xFFFD"
+                  U"b\xFFFD\xFFFD\xFFFD"},
              Case{"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", U"\xFFFD\xFFFD\xFFFD\xFFFD\xFFFD"},
          }) {
         SCOPED_TRACE(each.name);
@@ -121,7 +123,8 @@ TEST(TextPainter, SurvivesHostileTexts) {
     TextPainter painter{FontMode::Real};
     std::string everything;
     for (int i = 0; i < 10000; ++i) {
-        everything += {static_cast<char>(0xE4 + i % 6), static_cast<char>(0x80 + i / 64 % 64), static_cast<char>(0x80 + i % 64)};
+        everything +=
+            {static_cast<char>(0xE4 + i % 6), static_cast<char>(0x80 + i / 64 % 64), static_cast<char>(0x80 + i % 64)};
     }
     int flushes = 0;
     std::vector<Vertex> vertices;

@@ -132,6 +132,7 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
              "set level.time",
              "set game.version [1,2,3]",
              "set window.size [0,0]",
+             "set input.mode 3",
              "get",
              "get nothing",
              "spawn",

@@ -21,8 +21,9 @@ TEST(Camera, LooksWhereYawAndPitchSay) {
         Vec3 ahead;
         Vec3 right;
     };
-    for (const Case& look : {Case{"straight", 0, 0, {0, 0, 1}, {-1, 0, 0}}, Case{"a quarter right", 90, 0, {-1, 0, 0}, {0, 0, -1}},
-                             Case{"back", 180, 0, {0, 0, -1}, {1, 0, 0}}, Case{"at the ground", 0, 90, {0, -1, 0}, {-1, 0, 0}}}) {
+    for (const Case& look :
+         {Case{"straight", 0, 0, {0, 0, 1}, {-1, 0, 0}}, Case{"a quarter right", 90, 0, {-1, 0, 0}, {0, 0, -1}},
+          Case{"back", 180, 0, {0, 0, -1}, {1, 0, 0}}, Case{"at the ground", 0, 90, {0, -1, 0}, {-1, 0, 0}}}) {
         SCOPED_TRACE(look.name);
         Camera camera;
         camera.yawDegrees = look.yaw;

@@ -1,5 +1,5 @@
-#include "sandbox/world/Camera.h"
 #include "sandbox/world/World.h"
+#include "sandbox/world/Camera.h"
 #include "sandbox/world/WorldMesh.h"
 
 #include <algorithm>
@@ -67,7 +67,8 @@ TEST(World, TreesGoOnAcrossTheBordersOfChunks) {
     for (int border = -160; border < 160; border += chunkEdge) {
         for (int z = -160; z < 160; ++z) {
             for (int y = seaLevel; y < 80; ++y) {
-                across += world.blockAt(border - 1, y, z) == Block::OakLeaves && world.blockAt(border, y, z) == Block::OakLeaves;
+                across += world.blockAt(border - 1, y, z) == Block::OakLeaves &&
+                          world.blockAt(border, y, z) == Block::OakLeaves;
             }
         }
     }
@@ -92,7 +93,8 @@ TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
         SCOPED_TRACE(turn);
         const Vec3 direction = lookDirection(static_cast<float>(turn), static_cast<float>(turn % 60) - 10);
         const auto along = [&](float distance) {
-            return Vec3{from.x + direction.x * distance, from.y + direction.y * distance, from.z + direction.z * distance};
+            return Vec3{from.x + direction.x * distance, from.y + direction.y * distance,
+                        from.z + direction.z * distance};
         };
         const auto blockOf = [](Vec3 place) {
             return velmor::BlockPosition{static_cast<int>(std::floor(place.x)), static_cast<int>(std::floor(place.y)),
@@ -115,8 +117,8 @@ TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
         EXPECT_NEAR(hit->distance, distance, 0.01F);
         // The end of the ray lies on the face that was named.
         const Vec3 end = along(hit->distance);
-        const std::array<float, 6> planes{end.y - hit->block.y, end.y - hit->block.y - 1, end.z - hit->block.z,
-                                          end.z - hit->block.z - 1, end.x - hit->block.x, end.x - hit->block.x - 1};
+        const std::array<float, 6> planes{end.y - hit->block.y,     end.y - hit->block.y - 1, end.z - hit->block.z,
+                                          end.z - hit->block.z - 1, end.x - hit->block.x,     end.x - hit->block.x - 1};
         EXPECT_NEAR(planes.at(static_cast<std::size_t>(hit->face)), 0, 0.001F);
         faces.insert(hit->face);
     }
