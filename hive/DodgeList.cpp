@@ -2,7 +2,7 @@
 
 #include "core/ClientPaths.h"
 #include "core/LowerCase.h"
-#include "modules/ReplaceFile.h"
+#include "core/platform/ReplaceFile.h"
 
 #include <algorithm>
 #include <fstream>

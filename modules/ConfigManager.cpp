@@ -5,9 +5,9 @@
 #include "core/Log.h"
 #include "core/Relaxed.h"
 #include "core/Scrambled.h"
+#include "core/platform/ReplaceFile.h"
 #include "modules/CommandPrefix.h"
 #include "modules/ModuleManager.h"
-#include "modules/ReplaceFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -207,6 +207,46 @@ void ConfigManager::showOldConfigHint() {
         printChat(fmt::format("{}Enter \"{}{}config load default{}\" to load your old config!", chatColor::hint,
                               chatColor::white, readRelaxed(commandPrefix), chatColor::hint));
     }
+}
+
+void ConfigManager::remove(const std::string& name) {
+    const std::optional<fs::path> file = configPath(name);
+    ClientPaths::ensureDirectory(ClientPaths::configs());
+    std::error_code failure;
+    if (!file || !fs::is_regular_file(*file, failure)) {
+        printChat(fmt::format("{}Could not delete config {}{}{}!", chatColor::error, chatColor::name, name,
+                              chatColor::error));
+    } else if (fs::remove(*file)) {
+        printChat(fmt::format("{}Deleted config {}{}{}!", chatColor::success, chatColor::name, name, chatColor::error));
+    } else {
+        printChat(fmt::format("{}Failed to delete config {}{}{}!", chatColor::success, chatColor::name, name,
+                              chatColor::error));
+    }
+}
+
+void ConfigManager::rename(const std::string& newName) {
+    const fs::path file = *configPath(currentName);
+    const std::optional<fs::path> target = configPath(newName);
+    // The system would overwrite another config without a word.
+    std::error_code failure;
+    if (!target || (newName != currentName && fs::exists(*target, failure))) {
+        const std::errc reason = target ? std::errc::file_exists : std::errc::invalid_argument;
+        throw fs::filesystem_error("rename", file, target.value_or(newName), std::make_error_code(reason));
+    }
+    fs::rename(file, *target);
+    currentName = newName;
+}
+
+bool ConfigManager::migrate() {
+    ClientPaths::ensureDirectory(ClientPaths::configs());
+    for (const fs::directory_entry& entry : fs::directory_iterator(ClientPaths::root())) {
+        if (entry.is_regular_file() && entry.path().extension() == ".h") {
+            fs::copy_file(entry.path(), ClientPaths::configs() / (entry.path().stem().string() + ".conf"),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+    load("default", true, true, false);
+    return true;
 }
 
 void ConfigManager::save() {

@@ -40,6 +40,19 @@ public:
     /// be a folder.
     void save();
 
+    /// Deletes a config's file, and says so. The current one may be deleted: its next save makes the file again. Throws
+    /// a filesystem_error if the system refuses.
+    void remove(const std::string& name);
+
+    /// Gives the current config another name. Throws a filesystem_error if there is such a config already, or if the
+    /// system refuses; the name stays then.
+    void rename(const std::string& newName);
+
+    /// Brings over the configs of older versions: every `NAME.h` in the client's folder becomes `NAME.conf`, in the
+    /// place of what has that name; then the default config is loaded. Always true. Throws a filesystem_error if a file
+    /// can't be copied.
+    bool migrate();
+
     /// The current config, without folder and ending.
     [[nodiscard]] const std::string& name() const { return currentName; }
 

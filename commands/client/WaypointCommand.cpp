@@ -20,12 +20,16 @@ constexpr std::size_t longestName = 29;
 constexpr std::size_t wordsOfPlainAdd = 3;
 constexpr std::size_t wordsOfFullAdd = 6;
 
-/// Takes out the game's formatting codes: a section sign and the character behind it.
+/// Takes out the game's formatting codes: a section sign and the letter or digit behind it.
 std::string withoutFormatting(const std::string& text) {
     constexpr std::string_view sign = "§";
     std::string plain = text;
     for (std::size_t place = plain.find(sign); place != std::string::npos; place = plain.find(sign, place)) {
-        plain.erase(place, sign.size() + 1);
+        plain.erase(place, sign.size());
+        // Not half of a longer character.
+        if (place < plain.size() && static_cast<unsigned char>(plain[place]) < 0x80) {
+            plain.erase(place, 1);
+        }
     }
     return plain;
 }

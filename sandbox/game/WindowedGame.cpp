@@ -9,6 +9,7 @@
 #include "sandbox/present/Window.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace sandbox {
 namespace {
@@ -69,6 +70,11 @@ private:
 
 int playInWindow(const GameSetup& setup, const std::string& clientPath) {
     clock::start(clock::Mode::Real);
+    // SDL would find itself a driver that shows nothing.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        std::fputs("sandbox: there is no display. Without one use --script.\n", stderr);
+        return 1;
+    }
     std::string error;
     const auto window = Window::open(static_cast<int>(setup.windowSize.x), static_cast<int>(setup.windowSize.y), error);
     if (window == nullptr) {

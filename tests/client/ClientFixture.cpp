@@ -76,11 +76,17 @@ std::vector<std::string> ClientTest::clientTexts() {
     return texts;
 }
 
-nlohmann::json ClientTest::codeState() { return run("query code"); }
+nlohmann::json ClientTest::codeState() {
+    return run("query code");
+}
 
-std::filesystem::path ClientTest::root() const { return folder_.path() / "RoamingState" / "Velmor"; }
+std::filesystem::path ClientTest::root() const {
+    return folder_.path() / "RoamingState" / "Velmor";
+}
 
-nlohmann::json ClientTest::config() const { return nlohmann::json::parse(file("Configs/default.conf")); }
+nlohmann::json ClientTest::config() const {
+    return nlohmann::json::parse(file("Configs/default.conf"));
+}
 
 void ClientTest::writeConfig(const nlohmann::json& modules) const {
     std::filesystem::create_directories(root() / "Configs");

@@ -11,8 +11,8 @@
 
 namespace velmor::test {
 
-/// The stand-in game in this process, the client's library beside it, and a player who has only a script's commands. The
-/// client's folder is new for each test. Fonts are fixed: a character is 6 units wide, a line 10 high.
+/// The stand-in game in this process, the client's library beside it, and a player who has only a script's commands.
+/// The client's folder is new for each test. Fonts are fixed: a character is 6 units wide, a line 10 high.
 class ClientTest : public testing::Test {
 protected:
     ClientTest();

@@ -1,11 +1,14 @@
 #include "modules/ConfigManager.h"
 
+#include "core/platform/ReplaceFile.h"
 #include "modules/CommandPrefix.h"
-#include "modules/ReplaceFile.h"
 #include "tests/modules/ModulesFixture.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velmor {
 namespace {
@@ -245,6 +248,66 @@ TEST_F(ConfigManagerTest, NamesStayInTheFolder) {
     config.load(std::string(5000, 'x'), true, false, false);
     config.load("name of two words..", true, false, false);
     EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "inner", "name of two words...conf"));
+}
+
+TEST_F(ConfigManagerTest, ConfigsAreDeletedAndRenamed) {
+    config.load("default", true, false, false);
+    config.load("old", true, false, false);
+    takeChat();
+
+    config.remove("missing");
+    config.remove("../logs.txt");
+    fs::create_directory(file("folder"));
+    config.remove("folder");
+    for (const std::string& line : takeChat()) {
+        EXPECT_THAT(line, testing::StartsWith("§cCould not delete config §7"));
+    }
+    config.remove("old");
+    EXPECT_THAT(takeChat(), ElementsAre("§aDeleted config §7old§c!"));
+    config.save();
+    EXPECT_TRUE(fs::exists(file("old"))) << "the current config is only gone until it is saved again";
+
+    config.rename("new");
+    EXPECT_EQ(config.name(), "new");
+    EXPECT_FALSE(fs::exists(file("old")));
+    EXPECT_THROW(config.rename("default"), fs::filesystem_error) << "that one would be lost";
+    EXPECT_THROW(config.rename("../out"), fs::filesystem_error);
+    EXPECT_EQ(config.name(), "new");
+    EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "folder.conf", "new.conf"));
+}
+
+TEST_F(ConfigManagerTest, OldFilesAreBroughtOver) {
+    config.load("default", true, false, false);
+    config.load("other", true, false, false);
+    writeFile(ClientPaths::root() / "old.name.h", R"({"Lamp": {"Size": 2.0}})");
+    writeFile(ClientPaths::root() / "default.h", R"({"Lamp": {"Size": 1.5}})");
+    fs::create_directory(ClientPaths::root() / "folder.h");
+    writeFile(ClientPaths::skins() / "deep.h", "{}");
+
+    EXPECT_TRUE(config.migrate());
+    EXPECT_EQ(config.name(), "default");
+    EXPECT_EQ(lamp->size, 1.5F) << "what was set before is not saved over what was brought";
+    EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "old.name.conf", "other.conf"));
+}
+
+TEST_F(ConfigManagerTest, AKillAtAnyMomentLeavesAWholeConfig) {
+    config.load("default", true, false, false);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (;; lamp->size = lamp->size == 1.0F ? 2.0F : 1.0F) {
+                config.save();
+            }
+        }
+        // Long enough for some saves; where in one of them it ends is left to chance.
+        usleep(static_cast<useconds_t>(500 + 97 * round));
+        kill(writer, SIGKILL);
+        ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
+        const Json whole = Json::parse(readFile(file("default")), nullptr, false);
+        ASSERT_TRUE(whole.is_object()) << "round " << round;
+        ASSERT_TRUE(whole.contains("prefix")) << "round " << round;
+    }
 }
 
 TEST_F(ConfigManagerTest, AFileThatCanNotBeWrittenStaysAsItWas) {

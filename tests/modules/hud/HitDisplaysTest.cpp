@@ -160,8 +160,13 @@ TEST_F(ReachDisplayTest, AHeldButtonWaitsForATarget) {
 TEST_F(ReachDisplayTest, TheValueIsForgottenAfterFourSeconds) {
     notePointerButton(1, true);
     tick();
+    tick(60);
+    notePointerButton(1, false);
+    tick();
+    notePointerButton(1, true);
+    tick();
     tick(79);
-    EXPECT_EQ(shown(reach), "3.00");
+    EXPECT_EQ(shown(reach), "3.00") << "the second hit began it anew";
     tick();
     EXPECT_EQ(shown(reach), "0.00");
 }

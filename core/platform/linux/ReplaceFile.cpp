@@ -1,4 +1,4 @@
-#include "modules/ReplaceFile.h"
+#include "core/platform/ReplaceFile.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,0 +1,47 @@
+#include "core/Hashing.h"
+#include "tests/support/TempFolder.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string_view>
+
+namespace velmor::test {
+namespace {
+
+// In builds for developers the table of symbols holds every name.
+#ifdef VELMOR_LIBRARY_IS_STRIPPED
+
+std::string tagBytes(std::string_view name) {
+    const std::uint32_t tag = fnv1a32(name);
+    std::string bytes("\x0F\x1F\x84\x00", 4);
+    bytes.append(reinterpret_cast<const char*>(&tag), sizeof(tag));
+    return bytes;
+}
+
+TEST(SecretsTest, TheLibraryHoldsNoNameOfAGameFunctionAndNoPattern) {
+    const std::string library = readFile(VELMOR_LIBRARY);
+    ASSERT_FALSE(library.empty());
+    constexpr std::string_view names[]{
+#define GAME_FUNCTION(name, ...) #name,
+#define GAME_CALL_TARGET(name, ...) #name,
+#define GAME_POINTER(name, ...) #name,
+#define GAME_TABLE(name) #name,
+#define GAME_CODE(name, length) #name,
+#include "core/host/functions/Code.inc"
+#include "core/host/functions/Frame.inc"
+#include "core/host/functions/Input.inc"
+#include "core/host/functions/Interface.inc"
+#include "core/host/functions/Items.inc"
+#include "core/host/functions/World.inc"
+    };
+    for (const std::string_view name : names) {
+        EXPECT_EQ(library.find(name), std::string::npos) << name;
+        EXPECT_EQ(library.find(tagBytes(name)), std::string::npos) << "pattern of " << name;
+    }
+    EXPECT_EQ(library.find("debug_screen"), std::string::npos);
+}
+
+#endif
+
+} // namespace
+} // namespace velmor::test
