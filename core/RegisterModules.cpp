@@ -1,7 +1,22 @@
 #include "core/RegisterModules.h"
 
 #include "modules/ModuleManager.h"
+#include "modules/gameplay/TNTTimer.h"
+#include "modules/gameplay/Waila.h"
+#include "modules/hud/ArrowsCount.h"
+#include "modules/hud/BPS.h"
+#include "modules/hud/BiomeMod.h"
+#include "modules/hud/CPS.h"
+#include "modules/hud/Clock.h"
+#include "modules/hud/ComboCounter.h"
+#include "modules/hud/Coordinates.h"
+#include "modules/hud/DayTime.h"
 #include "modules/hud/FPS.h"
+#include "modules/hud/LevelMod.h"
+#include "modules/hud/Ping.h"
+#include "modules/hud/ReachDisplay.h"
+#include "modules/hud/ServerDisplay.h"
+#include "modules/hud/Watermark.h"
 #include "ui/ClickGuiMod.h"
 #include "ui/Notifications.h"
 
@@ -10,6 +25,21 @@ namespace velmor {
 void registerModules(ModuleManager& manager) {
     manager.addModule<Notifications>();
     manager.addModule<ClickGuiMod>();
+    manager.addModule<TNTTimer>();
+    manager.addModule<Waila>();
+    manager.addModule<ServerDisplay>();
+    manager.addModule<ComboCounter>();
+    manager.addModule<ReachDisplay>();
+    manager.addModule<ArrowsCount>();
+    manager.addModule<Coordinates>();
+    manager.addModule<Watermark>();
+    manager.addModule<BiomeMod>();
+    manager.addModule<LevelMod>();
+    manager.addModule<DayTime>();
+    manager.addModule<Clock>();
+    manager.addModule<Ping>();
+    manager.addModule<BPS>();
+    manager.addModule<CPS>();
     manager.addModule<FPS>();
 }
 

@@ -13,7 +13,9 @@
 #include "core/host/Screens.h"
 #include "modules/ModuleManager.h"
 #include "ui/ClickGuiMod.h"
+#include "ui/DebugOverlay.h"
 #include "ui/HudPass.h"
+#include "ui/Pointer.h"
 #include "ui/RenderFrame.h"
 #include "ui/Text.h"
 
@@ -62,13 +64,13 @@ void FramePass::after(ScreenView* view, UiRenderContext* context) {
     if (!isTopLayer && view->name != overlayLayerNameA_ && view->name != overlayLayerNameB_) {
         noteScreen(view);
     }
-    const bool withPlayer = readLocalPlayer() != nullptr;
-    writePresence(withPlayer);
-    if (isTopLayer && withPlayer && yieldToHiddenUi(context)) {
+    LocalPlayer* const player = readLocalPlayer();
+    writePresence(player != nullptr);
+    if (isTopLayer && player != nullptr && yieldToHiddenUi(context)) {
         isTopLayer = false;
     }
     if (isTopLayer && moduleManager().isInitialized()) {
-        drawTopLayer(context, withPlayer);
+        drawTopLayer(context, player);
     }
 }
 
@@ -122,8 +124,8 @@ bool FramePass::yieldToHiddenUi(UiRenderContext* context) {
     return true;
 }
 
-void FramePass::drawTopLayer(UiRenderContext* context, bool withPlayer) {
-    if (!withPlayer) {
+void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
+    if (player == nullptr) {
         client.worldRendered = false;
     }
     moduleManager().fireRender(context);
@@ -132,29 +134,34 @@ void FramePass::drawTopLayer(UiRenderContext* context, bool withPlayer) {
         hudDefaultsDone_ = true;
         placeHudElements();
     }
-    drawOverScreen();
+    drawOverScreen(player);
     if (currentScreen.name == screenName::hud) {
         client.hudScreenSeen = true;
-    } else if (!withPlayer) {
+    } else if (player == nullptr) {
         client.hudScreenSeen = false;
     }
     if (!clickGui_->isEnabled()) {
         moduleManager().fireRenderHud(context);
     }
     measureFrame();
+    clearClicks();
     flushText();
-    if (!withPlayer) {
+    if (player == nullptr) {
         // In a world the end of the world's frame counts.
         client.frameTimes.add(lastFrameMillis_);
         client.frameTimes.dropOld(lastFrameMillis_);
     }
 }
 
-void FramePass::drawOverScreen() {
+void FramePass::drawOverScreen(LocalPlayer* player) {
     if (currentScreen.name == screenName::start) {
         drawText({4.0F, 5.0F}, watermark_, {1, 1, 1, 1}, 1.0F, 1.0F, fontIndex::notoSans, false);
     } else if (!clickGui_->isEnabled()) {
-        renderHudElements();
+        if (!client.debugScreenShown) {
+            renderHudElements();
+        } else if (player != nullptr && isMouseGrabbed()) {
+            renderDebugOverlay(*player);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 namespace velmor {
 
 class ClickGuiMod;
+class LocalPlayer;
 class ScreenView;
 class UiRenderContext;
 
@@ -27,8 +28,8 @@ private:
     void writePresence(bool withPlayer);
     /// True if the game's UI is hidden and the client has to stay away as well.
     bool yieldToHiddenUi(UiRenderContext* context);
-    void drawTopLayer(UiRenderContext* context, bool withPlayer);
-    void drawOverScreen();
+    void drawTopLayer(UiRenderContext* context, LocalPlayer* player);
+    void drawOverScreen(LocalPlayer* player);
     void measureFrame();
 
     /// Null only if the client was already on its way out at the first frame.
