@@ -1,5 +1,6 @@
 #include "core/Eject.h"
 
+#include "commands/CommandManager.h"
 #include "core/Client.h"
 #include "core/Log.h"
 #include "core/Relaxed.h"
@@ -20,6 +21,7 @@ void eject() {
     const DetourGuard guard;
     configManager().save();
     moduleManager().removeAll();
+    commandManager().clear();
     disableAllHooks();
     logLine(scrambled<"The hooks are removed">());
     hookLibraryUninit();

@@ -1,8 +1,12 @@
 #include "core/RegisterModules.h"
 
 #include "modules/ModuleManager.h"
+#include "modules/gameplay/BlockOverlay.h"
+#include "modules/gameplay/Nick.h"
 #include "modules/gameplay/TNTTimer.h"
+#include "modules/gameplay/TextHotkey.h"
 #include "modules/gameplay/Waila.h"
+#include "modules/gameplay/Waypoints.h"
 #include "modules/hud/ArrowsCount.h"
 #include "modules/hud/BPS.h"
 #include "modules/hud/BiomeMod.h"
@@ -17,16 +21,24 @@
 #include "modules/hud/ReachDisplay.h"
 #include "modules/hud/ServerDisplay.h"
 #include "modules/hud/Watermark.h"
+#include "modules/media/CustomCrosshair.h"
+#include "modules/media/CustomHitSound.h"
 #include "ui/ClickGuiMod.h"
 #include "ui/Notifications.h"
 
 namespace velmor {
 
 void registerModules(ModuleManager& manager) {
+    manager.addModule<CustomCrosshair>();
+    manager.addModule<CustomHitSound>();
     manager.addModule<Notifications>();
+    manager.addModule<BlockOverlay>();
     manager.addModule<ClickGuiMod>();
+    manager.addModule<TextHotkey>();
+    manager.addModule<Waypoints>();
     manager.addModule<TNTTimer>();
     manager.addModule<Waila>();
+    manager.addModule<Nick>();
     manager.addModule<ServerDisplay>();
     manager.addModule<ComboCounter>();
     manager.addModule<ReachDisplay>();

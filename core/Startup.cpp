@@ -1,5 +1,7 @@
 #include "core/Startup.h"
 
+#include "commands/CommandManager.h"
+#include "commands/client/RegisterCommands.h"
 #include "core/Assets.h"
 #include "core/Client.h"
 #include "core/ClientPaths.h"
@@ -72,7 +74,8 @@ void awaitGameStart() {
     }
 }
 
-void buildModules() {
+void buildCommandsAndModules() {
+    commandManager().init(registerCommands);
     logLine(scrambled<"The modules are next">());
     moduleManager().initModules(registerModules);
     logLine(scrambled<"The configuration is next">());
@@ -101,7 +104,7 @@ void runStartup() {
     awaitGameStart();
     std::future<void> hooks = std::async(std::launch::async, installHooks);
     startWatchThread();
-    buildModules();
+    buildCommandsAndModules();
     hooks.wait();
     enableAllHooks();
     writeRelaxed(inputReady, true);

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Scrambled.h"
+#include "core/detours/ChatDetours.h"
 #include "core/detours/FrameDetours.h"
 #include "core/detours/GameHook.h"
 #include "core/detours/InputDetours.h"
@@ -16,11 +17,14 @@ void installSignatureHooks() {
     installHook<game::renderScreen, detourFrame>();
     installHook<game::renderLevel, detourWorld>();
     installHook<game::keyEvent, detourKeyboard>();
+    installHook<game::submitChatLine, detourChatSubmit>();
     installHook<game::updateGame, detourTick>();
     installHook<game::updateContainerScreen, detourContainer>();
     installHook<game::updateMoveInput, detourMoveInput>();
+    installHook<game::completeChatText, detourChatComplete>();
     installHook<game::updateActor, detourActorUpdate>();
     installHook<game::endWorldFrame, detourFrameTick>();
+    installHook<game::rebuildChatSuggestions, detourChatSuggest>();
 }
 
 } // namespace
