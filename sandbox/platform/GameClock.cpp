@@ -102,6 +102,7 @@ void start(Mode mode) {
     const std::lock_guard locked(s.lock);
     s.mode = mode;
     s.gameThread = std::this_thread::get_id();
+    s.stopped = false;
     s.own = currentThreads();
 }
 

@@ -12,7 +12,7 @@ namespace sandbox::clock {
 
 enum class Mode { Real, Scripted };
 
-/// To be called once, before any other thread is about.
+/// To be called by the game's thread, before any thread that isn't the game's own is about.
 void start(Mode mode);
 
 [[nodiscard]] std::int64_t steadyNanoseconds();
@@ -48,7 +48,7 @@ private:
 bool runOnGameThread(void (*task)(void*), void* argument);
 /// On the game's thread: runs what was handed over.
 void runHandedTasks();
-/// On the game's thread: nothing that is handed over any more will run.
+/// On the game's thread: it ends. Nobody sleeps any more, and nothing that is handed over will run.
 void stop();
 
 } // namespace sandbox::clock

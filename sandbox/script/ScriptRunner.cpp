@@ -33,7 +33,9 @@ const ScriptCommand& findCommand(const std::string& name) {
 
 ScriptRunner::ScriptRunner(const GameSetup& setup) : fonts_(setup.fonts), game_(withScriptedClock(setup)) {}
 
-ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::~ScriptRunner() {
+    clock::stop();
+}
 
 std::string ScriptRunner::execute(const std::string& line) {
     Arguments arguments(std::string_view(line).substr(0, line.find_last_not_of(" \t\r") + 1));
