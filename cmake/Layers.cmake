@@ -1,14 +1,9 @@
 # velmor_layer(NAME FOLDER LAYERS...): one layer of the client. Its sources are those of FOLDER itself, without the
 # folders below it; LAYERS are the layers it may use.
 function(velmor_layer name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.S)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "core/(entry|ClientThreads|Eject|RegisterModules|Startup)\\.cpp$")
-  if(NOT sources)
-    file(TOUCH ${CMAKE_BINARY_DIR}/empty.cpp)
-    set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
-  endif()
   add_library(velmor_${name} STATIC ${sources})
-  set_target_properties(velmor_${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_link_libraries(velmor_${name} PUBLIC velmor_client_flags Threads::Threads)
   foreach(layer ${ARGN})
     target_link_libraries(velmor_${name} PUBLIC velmor_${layer})

@@ -29,7 +29,9 @@ target_compile_options(velmor_flags INTERFACE
   $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-restrict>)
 if(VELMOR_SANITIZE)
   target_compile_options(velmor_flags INTERFACE
-    -fsanitize=${VELMOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
+    -fsanitize=${VELMOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1
+    # Instrumented, the standard library's own code makes g++ think so.
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-maybe-uninitialized>)
   target_link_options(velmor_flags INTERFACE -fsanitize=${VELMOR_SANITIZE})
 endif()
 

@@ -1,16 +1,53 @@
 #pragma once
 
+#include "core/Relaxed.h"
+
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace velmor {
 
 /// What is held down at present. Written by the input detours on the game's input thread, read while drawing without a
-/// lock: read and write through core/Relaxed.h.
+/// lock: the tables through isDown() and noteDown(), the rest through core/Relaxed.h.
 struct InputState {
     /// By virtual-key code.
     std::array<bool, 256> keyDown{};
+    /// By mouse index, see modules/KeyCode.h.
+    std::array<bool, 5> mouseDown{};
+    /// Where the pointer was last seen, in window pixels.
+    std::int16_t mouseX{};
+    std::int16_t mouseY{};
+    /// By the number of the button; as many as there are key codes for.
+    std::array<bool, 50> gamepadDown{};
+    /// Left and right: now, and at the event before.
+    std::array<bool, 2> triggerDown{};
+    std::array<bool, 2> triggerWasDown{};
 };
 
 extern InputState inputState;
+
+/// How the game's own mappings number an input: a key by its virtual-key code, a gamepad button by its number, and a
+/// mouse button or a trigger, according to the input mode, by its number and this.
+namespace gameInput {
+inline constexpr std::int32_t mouseOffset = -100;
+inline constexpr std::int32_t triggerOffset = -100;
+} // namespace gameInput
+
+/// What has no row in `table` is not down.
+template <std::size_t rows>
+[[nodiscard]] bool isDown(const std::array<bool, rows>& table, std::int32_t row) {
+    const auto place = static_cast<std::size_t>(row);
+    return place < rows && readRelaxed(table[place]);
+}
+
+/// Nothing happens for what has no row in `table`.
+template <std::size_t rows>
+void noteDown(std::array<bool, rows>& table, std::int32_t row, bool down) {
+    const auto place = static_cast<std::size_t>(row);
+    if (place < rows) {
+        writeRelaxed(table[place], down);
+    }
+}
 
 } // namespace velmor

@@ -3,12 +3,12 @@
 #include "core/Chat.h"
 #include "core/Client.h"
 #include "core/CurrentScreen.h"
-#include "core/CurrentScreen.h"
 #include "core/Log.h"
 #include "core/Notification.h"
 #include "core/Relaxed.h"
 #include "core/host/Game.h"
 #include "core/host/Network.h"
+#include "core/host/ServerAccess.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleId.h"
 #include "modules/ModuleManager.h"
@@ -26,11 +26,7 @@ namespace {
 std::mutex blockedServersLock;
 
 const ServerConnection* currentConnection() {
-    if (readLocalPlayer() == nullptr) {
-        return nullptr;
-    }
-    const PacketSender* sender = client.gameClient->packetSender;
-    return sender == nullptr ? nullptr : sender->connection;
+    return readLocalPlayer() == nullptr ? nullptr : getServerConnection(*client.gameClient);
 }
 
 bool isModuleEnabled(std::int32_t id) {

@@ -1,5 +1,12 @@
 #include "ui/ClickGuiMod.h"
 
+#include "core/Client.h"
+#include "core/CurrentScreen.h"
+#include "core/Relaxed.h"
+#include "core/host/Actor.h"
+#include "core/host/Game.h"
+#include "ui/ClickGuiInput.h"
+
 namespace velmor {
 namespace {
 
@@ -31,6 +38,35 @@ ClickGuiMod::ClickGuiMod() : Module(openKey, 4, "The clickgui - toggle everythin
     declareSettings();
     declareButtons();
     declareBehaviour();
+}
+
+void ClickGuiMod::onEnable() {
+    clickGuiInput.justOpened = true;
+    // A config that is read at the start may have stored an open menu. The game is not to be touched then.
+    if (readRelaxed(inputReady)) {
+        client.gameClient->releaseMouse();
+    }
+}
+
+void ClickGuiMod::onDisable() {
+    clickGuiInput.searchActive = false;
+    if (readRelaxed(inputReady) && currentScreen.name == screenName::hud) {
+        client.gameClient->grabMouse();
+    }
+}
+
+void ClickGuiMod::onRender(UiRenderContext* /*context*/) {
+    // The game grabs the mouse again on occasions of its own.
+    if (isMouseGrabbed() && currentScreen.name == screenName::hud) {
+        client.gameClient->releaseMouse();
+    }
+}
+
+void ClickGuiMod::onTick(GameMode* /*gameMode*/) {
+    const LocalPlayer* const player = readLocalPlayer();
+    if (readRelaxed(disableOnDamage) && player != nullptr && player->hurtTime != 0) {
+        setEnabled(false);
+    }
 }
 
 void ClickGuiMod::declareGeneral() {

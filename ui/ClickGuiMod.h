@@ -18,6 +18,12 @@ public:
     [[nodiscard]] std::string getName() const override { return "ClickGui"; }
     [[nodiscard]] bool isListed() const override { return false; }
 
+    /// The mouse is the menu's while it is open, and the play's again when it closes.
+    void onEnable() override;
+    void onDisable() override;
+    void onRender(UiRenderContext* context) override;
+    void onTick(GameMode* gameMode) override;
+
     /// A key code. Takes the client out of the game.
     std::int32_t ejectKey{35};
     bool showTooltips{true};

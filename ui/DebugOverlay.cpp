@@ -11,6 +11,7 @@
 #include "core/host/Items.h"
 #include "core/host/Network.h"
 #include "core/host/Render.h"
+#include "core/host/ServerAccess.h"
 #include "core/host/SlimeChunk.h"
 #include "core/host/World.h"
 #include "ui/Batch.h"
@@ -57,11 +58,6 @@ private:
     std::string text_;
 };
 
-const ServerConnection* connection() {
-    const PacketSender* const sender = client.gameClient->packetSender;
-    return sender == nullptr ? nullptr : sender->connection;
-}
-
 void drawGameBlock(const Level* level) {
     Lines lines;
     lines.line(scrambled<"Version: ">()).add(gameVersionString());
@@ -71,15 +67,15 @@ void drawGameBlock(const Level* level) {
 }
 
 void addConnection(Lines& lines) {
-    const ServerConnection* const server = connection();
+    const ServerConnection* const server = getServerConnection(*client.gameClient);
     if (server == nullptr) {
         return;
     }
     if (!server->serverAddress.empty()) {
         lines.line(scrambled<"Server: ">()).add(server->serverAddress);
     }
-    if (server->peer != nullptr && server->peer->lastPing >= 0) {
-        lines.line(scrambled<"Ping: ">()).add(server->peer->lastPing).add(scrambled<" ms">());
+    if (const std::int32_t ping = getPing(server->peer); ping >= 0) {
+        lines.line(scrambled<"Ping: ">()).add(ping).add(scrambled<" ms">());
     }
 }
 
@@ -118,7 +114,7 @@ void addLook(Lines& lines, const Rotation& rotation) {
 
 void addWorld(Lines& lines, const LocalPlayer& player, const Level& level) {
     constexpr std::int32_t ticksPerDay = 24000;
-    const ServerConnection* const server = connection();
+    const ServerConnection* const server = getServerConnection(*client.gameClient);
     if (server == nullptr || server->serverAddress.empty()) {
         lines.line(scrambled<"Players: ">()).add(static_cast<std::int64_t>(level.playerList.size()));
     }

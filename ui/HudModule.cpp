@@ -6,6 +6,9 @@
 #include "ui/RenderFrame.h"
 #include "ui/Vertices.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace velmor {
@@ -14,7 +17,8 @@ namespace {
 void readCoordinate(const nlohmann::json& object, const char* key, float& value) {
     const auto found = object.find(key);
     if (found != object.end() && !found->is_null()) {
-        value = found->get<float>();
+        constexpr double largest = std::numeric_limits<float>::max();
+        value = static_cast<float>(std::clamp(found->get<double>(), -largest, largest));
     }
 }
 

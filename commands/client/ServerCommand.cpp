@@ -1,8 +1,8 @@
 #include "commands/client/ServerCommand.h"
 
 #include "core/Client.h"
-#include "core/host/Game.h"
 #include "core/host/Network.h"
+#include "core/host/ServerAccess.h"
 
 namespace velmor {
 
@@ -13,8 +13,7 @@ bool ServerCommand::execute(const Arguments& /*args*/) {
     if (readLocalPlayer() == nullptr) {
         return false;
     }
-    const PacketSender* const sender = client.gameClient->packetSender;
-    const ServerConnection* const connection = sender == nullptr ? nullptr : sender->connection;
+    const ServerConnection* const connection = getServerConnection(*client.gameClient);
     if (connection == nullptr || connection->serverAddress.empty()) {
         print("{}You're not playing on a server.", chatColor::error);
     } else {

@@ -11,6 +11,7 @@
 #include "core/host/InputEvents.h"
 #include "core/host/Network.h"
 #include "core/host/Screens.h"
+#include "core/host/ServerAccess.h"
 #include "modules/ModuleManager.h"
 #include "ui/ClickGuiMod.h"
 #include "ui/DebugOverlay.h"
@@ -29,8 +30,8 @@ bool uiIsHidden() {
 }
 
 std::string serverAddress() {
-    const PacketSender* const sender = client.gameClient->packetSender;
-    return sender == nullptr || sender->connection == nullptr ? std::string() : sender->connection->serverAddress;
+    const ServerConnection* const connection = getServerConnection(*client.gameClient);
+    return connection == nullptr ? std::string() : connection->serverAddress;
 }
 
 std::string userName() {

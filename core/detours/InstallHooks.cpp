@@ -5,7 +5,9 @@
 #include "core/detours/ChatDetours.h"
 #include "core/detours/FrameDetours.h"
 #include "core/detours/GameHook.h"
-#include "core/detours/InputDetours.h"
+#include "core/detours/GamepadDetours.h"
+#include "core/detours/KeyboardDetour.h"
+#include "core/detours/MouseDetours.h"
 #include "core/detours/PacketDetours.h"
 #include "core/detours/PlayerDetours.h"
 #include "core/host/GameFunctions.h"
@@ -17,6 +19,7 @@ void installSignatureHooks() {
     installHook<game::renderScreen, detourFrame>();
     installHook<game::renderLevel, detourWorld>();
     installHook<game::keyEvent, detourKeyboard>();
+    installHook<game::mouseEvent, detourMouse>();
     installHook<game::submitChatLine, detourChatSubmit>();
     installHook<game::updateGame, detourTick>();
     installHook<game::updateContainerScreen, detourContainer>();
@@ -24,6 +27,9 @@ void installSignatureHooks() {
     installHook<game::completeChatText, detourChatComplete>();
     installHook<game::updateActor, detourActorUpdate>();
     installHook<game::endWorldFrame, detourFrameTick>();
+    installHook<game::gamepadButtonEvent, detourGamepadButton>();
+    installHook<game::gamepadTriggerEvent, detourGamepadTrigger>();
+    installHook<game::cursorIsHidden, detourCursor>();
     installHook<game::rebuildChatSuggestions, detourChatSuggest>();
 }
 

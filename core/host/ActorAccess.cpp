@@ -3,9 +3,24 @@
 #include "core/host/Actor.h"
 #include "core/host/Components.h"
 #include "core/host/EntityAccess.h"
+#include "core/host/Game.h"
+#include "core/host/VirtualTable.h"
 #include "core/host/World.h"
+#include "core/platform/LoadedCode.h"
+
+#include <cmath>
 
 namespace velmor {
+namespace {
+
+/// Every class of the game has its table of virtual functions in the game's image. An entity that has gone may have
+/// left anything behind.
+bool isGameObject(Actor& actor) {
+    static const AddressRange image = mainModuleImage();
+    return image.contains(reinterpret_cast<std::uintptr_t>(virtualTable(&actor)));
+}
+
+} // namespace
 
 bool isValid(const EntityRegistry& registry, EntityId entity) {
     const std::size_t index = entity & entityIndexMask;
@@ -17,7 +32,7 @@ Actor* getActor(const EntityRegistry& registry, EntityId entity) {
         return nullptr;
     }
     const auto* const owner = getComponent<ActorOwnerComponent>(registry, entity);
-    return owner == nullptr ? nullptr : owner->actor;
+    return owner == nullptr || owner->actor == nullptr || !isGameObject(*owner->actor) ? nullptr : owner->actor;
 }
 
 BlockRegion* getRegion(const Actor& actor) {
@@ -37,6 +52,21 @@ bool isGameType(const Actor& actor, std::int32_t type) {
     }
     const bool isDefault = component->type == gameType::levelDefault && actor.level != nullptr;
     return type == (isDefault ? actor.level->defaultGameType : component->type);
+}
+
+bool hasEffect(const Actor& actor, std::int32_t id) {
+    if (id < 0 || id > EffectsComponent::lastId) {
+        return false;
+    }
+    const auto* const component = getComponent<EffectsComponent>(actor);
+    return component != nullptr && id < component->count && component->effects[id].id != 0;
+}
+
+float getHorizontalSpeed(const Actor& actor, const GameClient& gameClient) {
+    const GameTimer* const timer = gameClient.timers == nullptr ? nullptr : gameClient.timers->gameTimer;
+    const Vec3& now = actor.state.position;
+    const Vec3& before = actor.state.previousPosition;
+    return std::hypot(now.x - before.x, now.z - before.z) * (timer == nullptr ? GameTimer() : *timer).ticksPerSecond;
 }
 
 } // namespace velmor

@@ -8,13 +8,14 @@ namespace velmor {
 
 class Actor;
 class BlockRegion;
+class GameClient;
 struct Attribute;
 
 // All of these give what is good for the length of the call in which it was asked for.
 
 /// Whether `entity` is alive with that version.
 [[nodiscard]] bool isValid(const EntityRegistry& registry, EntityId entity);
-/// Null if there is no such actor any more.
+/// Null if there is no such actor any more, or if what stands in its place is no object of the game's.
 [[nodiscard]] Actor* getActor(const EntityRegistry& registry, EntityId entity);
 
 /// Null if the actor has none.
@@ -23,5 +24,10 @@ struct Attribute;
 [[nodiscard]] const Attribute* getAttribute(const Actor& actor, std::int32_t id);
 /// `type` as in core/host/Components.h. False for an actor without a game type.
 [[nodiscard]] bool isGameType(const Actor& actor, std::int32_t type);
+
+/// `id` from 0 to 30; false for any other.
+[[nodiscard]] bool hasEffect(const Actor& actor, std::int32_t id);
+/// Blocks a second by the game's own timer, from the last two places; without a timer a second has 20 ticks.
+[[nodiscard]] float getHorizontalSpeed(const Actor& actor, const GameClient& gameClient);
 
 } // namespace velmor

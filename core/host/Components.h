@@ -96,6 +96,22 @@ struct AttributesComponent {
     std::int32_t count{};
 };
 
+struct Effect {
+    /// 0 in a slot that is empty.
+    std::int32_t id{};
+    std::int32_t remainingTicks{};
+    std::int32_t amplifier{};
+};
+
+/// By effect id, from 0 up to `count`.
+struct EffectsComponent {
+    static constexpr std::uint32_t typeHash = 0xF7D6B42F;
+    static constexpr std::size_t pageSize = 128;
+    static constexpr std::int32_t lastId = 30;
+    const Effect* effects{};
+    std::int32_t count{};
+};
+
 /// What an actor wears and holds beside its main hand.
 struct EquipmentComponent {
     static constexpr std::uint32_t typeHash = fnv1a32("class EquipmentComponent");

@@ -12,6 +12,9 @@ namespace velmor {
 /// Section `name` (such as ".text") of the process's main executable, as it lies in memory. Empty if there is none.
 [[nodiscard]] std::span<const std::byte> mainModuleSection(std::string_view name);
 
+/// From the first to the last byte of that executable in memory: code, constants and variables.
+[[nodiscard]] AddressRange mainModuleImage();
+
 /// The loader's handle on the library that this code is part of; null if it is part of the main executable. Waits until
 /// the loader is through with loading it, and takes no share in it: the handle is good until the library goes.
 [[nodiscard]] void* ownLibrary();

@@ -1,40 +1,28 @@
 #include "modules/hud/HeldAction.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
 #include "core/host/Game.h"
-#include "core/host/GameFunctions.h"
-#include "core/host/GameOptions.h"
-#include "core/host/InputEvents.h"
+#include "core/host/KeyMappingAccess.h"
 #include "modules/InputState.h"
-#include "ui/Pointer.h"
-
-#include <cstddef>
+#include "modules/KeyCode.h"
 
 namespace velmor {
-namespace {
 
-/// In the game's mappings a key has its virtual-key code, and a mouse button its number less this.
-constexpr std::int32_t mouseOffset = 100;
-
-bool isHeld(std::int32_t code) {
-    if (code == mouseButton::left - mouseOffset) {
-        return readRelaxed(pointer.leftHeld);
+bool isKeyHeld(std::int32_t key, InputMode mode) {
+    if (mode == InputMode::Gamepad) {
+        return key < 0 ? isDown(inputState.triggerDown, key - gameInput::triggerOffset)
+                       : isDown(inputState.gamepadDown, key);
     }
-    if (code == mouseButton::right - mouseOffset) {
-        return readRelaxed(pointer.rightHeld);
+    if (key > 0) {
+        return isDown(inputState.keyDown, key);
     }
-    const auto key = static_cast<std::size_t>(code);
-    return code > 0 && key < inputState.keyDown.size() && readRelaxed(inputState.keyDown[key]);
+    const auto index = keyCode::mouseIndex(key - gameInput::mouseOffset);
+    return key < 0 && index && isDown(inputState.mouseDown, *index);
 }
 
-} // namespace
-
 bool isActionHeld(const std::string& action) {
-    GameOptions* const options = client.gameClient->getOptions();
-    const KeyMapping* const mapping =
-        options == nullptr ? nullptr : game::findKeyMapping(options, client.gameClient->inputMode, &action);
-    return mapping != nullptr && !mapping->keys.empty() && isHeld(mapping->keys.front());
+    const auto key = firstKey(keyMapping(*client.gameClient, action));
+    return key && isKeyHeld(*key, client.gameClient->inputMode);
 }
 
 } // namespace velmor

@@ -2,8 +2,8 @@
 
 #include "core/Client.h"
 #include "core/Scrambled.h"
-#include "core/host/Game.h"
 #include "core/host/Network.h"
+#include "core/host/ServerAccess.h"
 #include "ui/NumberText.h"
 
 namespace velmor {
@@ -16,14 +16,13 @@ Ping::Ping()
 }
 
 void Ping::appendValue(std::string& text) const {
-    const PacketSender* const sender = client.gameClient->packetSender;
-    const ServerConnection* const connection = sender == nullptr ? nullptr : sender->connection;
-    const NetworkPeer* const peer = connection == nullptr ? nullptr : connection->peer;
-    if (peer == nullptr || peer->lastPing == -1) {
+    const ServerConnection* const connection = getServerConnection(*client.gameClient);
+    const std::int32_t ping = connection == nullptr ? -1 : getPing(connection->peer);
+    if (ping == -1) {
         text += local_;
         return;
     }
-    appendInt(text, peer->lastPing);
+    appendInt(text, ping);
     text += unit_;
 }
 

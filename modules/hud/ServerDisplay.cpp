@@ -2,8 +2,8 @@
 
 #include "core/Client.h"
 #include "core/Scrambled.h"
-#include "core/host/Game.h"
 #include "core/host/Network.h"
+#include "core/host/ServerAccess.h"
 #include "ui/NumberText.h"
 
 namespace velmor {
@@ -16,8 +16,7 @@ ServerDisplay::ServerDisplay()
 }
 
 void ServerDisplay::appendValue(std::string& text) const {
-    const PacketSender* const sender = client.gameClient->packetSender;
-    const ServerConnection* const connection = sender == nullptr ? nullptr : sender->connection;
+    const ServerConnection* const connection = getServerConnection(*client.gameClient);
     if (connection == nullptr || connection->serverAddress.empty()) {
         text += local_;
         return;

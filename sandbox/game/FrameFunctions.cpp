@@ -25,11 +25,11 @@ void drawButtons(Game& game, Screen& screen) {
         }
     }
     if (Control* const box = screen.find("chat_text_box")) {
-        box->text = game.chatBox->typedText;
+        screen.find("chat_typed_text")->text = game.chatBox->typedText;
         float y = box->position.y;
         for (const auto& suggestion : game.chatBox->suggestions.entries) {
             y -= sandbox::lineHeight;
-            game.label(suggestion.displayText, {box->position.x, y}, {{0.8F, 0.8F, 0.8F, 1}});
+            game.label(suggestion.displayText, {box->position.x + 2, y}, {{0.8F, 0.8F, 0.8F, 1}});
         }
     }
 }

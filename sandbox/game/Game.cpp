@@ -113,9 +113,11 @@ void Game::createWorldObjects(std::int32_t dimensionId) {
     entities->ensure<velmor::PlayerIdComponent>(own.entity).id = static_cast<std::int64_t>(own.runtimeId);
     entities->ensure<velmor::RegionComponent>(own.entity).region = region.get();
     entities->ensure<velmor::GameTypeComponent>(own.entity).type = own.gameType;
+    entities->ensure<velmor::EffectsComponent>(own.entity) = {own.effects.data(),
+                                                              static_cast<std::int32_t>(own.effects.size())};
     entities->ensure<velmor::AttributesComponent>(own.entity) = {own.attributes.data(),
                                                                  static_cast<std::int32_t>(own.attributes.size())};
-    entities->ensure<velmor::EquipmentComponent>(own.entity);
+    entities->ensure<velmor::EquipmentComponent>(own.entity).offHand = &own.offHand;
     own.state.position = spawnPlace(*world);
     own.state.position.y += Player::eyeHeight;
     own.state.previousPosition = own.state.position;
@@ -128,7 +130,7 @@ void Game::enterWorld() {
     level->time = 6000;
     level->seed = worldSeed;
     level->name = "World";
-    level->playerList = {{client.user ? client.user->displayName : "", 0, true, 1, {}}};
+    level->playerList = {{client.user ? client.user->displayName : "", ownPlatform, true, 1, {}}};
     client.player = std::make_unique<Player>();
     client.player->runtimeId = lastRuntimeId_ = 1;
     client.player->nameTag = client.user ? client.user->displayName : "";

@@ -35,6 +35,9 @@ struct GameSetup {
     FontMode fonts{FontMode::Real};
 };
 
+/// The game's number for the system that it runs on.
+inline constexpr std::int32_t ownPlatform = 15;
+
 /// What the hud shows beside what the player's own state says.
 struct HudState {
     /// Empty: no boss.

@@ -80,16 +80,29 @@ void Game::updateHudControls() {
     screen.find("chat_panel")->shown = !gui.chatLines.empty();
     std::string chat;
     const std::size_t count = gui.chatLines.size();
-    for (std::size_t i = count - std::min(count, shownChatLines); i < count; ++i) {
+    const std::size_t shown = std::min(count, shownChatLines);
+    for (std::size_t i = count - shown; i < count; ++i) {
         chat += (chat.empty() ? "" : "\n") + gui.chatLines[i].text;
     }
-    screen.find("chat_text")->text = chat;
+    // The lines stand at the bottom of the panel.
+    Control& chatBackground = *screen.find("chat_background");
+    chatBackground.size.y = static_cast<float>(shown) * lineHeight + 4;
+    chatBackground.position.y = screen.find("chat_panel")->size.y - chatBackground.size.y;
+    Control& chatText = *screen.find("chat_text");
+    chatText.text = chat;
+    chatText.position.y = chatBackground.position.y + 2;
     const Vec3 eyes = client.player->state.position;
-    std::string place = "Position:";
+    std::string place = "Position: ";
     for (const float coordinate : {eyes.x, eyes.y - Player::eyeHeight, eyes.z}) {
-        place += " " + std::to_string(static_cast<int>(std::floor(coordinate)));
+        place += (place.back() == ' ' ? "" : ", ") + std::to_string(static_cast<int>(std::floor(coordinate)));
     }
-    screen.find("player_position_text")->text = place;
+    Control& placeText = *screen.find("player_position_text");
+    placeText.text = place;
+    placeText.size.x = renderer.fonts.find("UIFont")->getLineLength(place, 1, false);
+    screen.find("player_position")->size.x = placeText.size.x + 4;
+    const auto& effects = client.player->effects;
+    screen.find("mob_effects_renderer")->shown =
+        std::any_of(effects.begin(), effects.end(), [](const velmor::Effect& effect) { return effect.id != 0; });
     for (const char* const name : {"sidebar", "scoreboard_sidebar_for_hive"}) {
         Control* const sidebar = screen.find(name);
         sidebar->shown = hud.sidebar && hud.hiveSidebar == (sidebar->name != "sidebar");

@@ -19,7 +19,7 @@ using velmor::Vec2;
 using velmor::Vec3;
 
 constexpr int labelFont = 6;
-constexpr std::size_t maxChatLength = 4096;
+constexpr std::size_t maxChatLength = 32767;
 constexpr std::size_t maxChatLines = 100;
 constexpr std::array<std::string_view, 4> serverCommands{"gamemode", "help", "tell", "time"};
 
@@ -79,10 +79,9 @@ void body_submitChatLine(ChatScreen* /*screen*/, const std::string* line) {
 
 void body_completeChatText(ChatScreen* screen) {
     const auto& entries = sandbox::game().chatBox->suggestions.entries;
-    if (!entries.empty()) {
+    if (!entries.empty() && screen->typedText.starts_with('/')) {
         sandbox::game().typeInChat("/" + entries.front().completedText);
     }
-    (void)screen;
 }
 
 void body_rebuildChatSuggestions(ChatSuggestions* list, std::shared_ptr<ChatScreen>* /*screen*/,
@@ -180,7 +179,15 @@ void body_drawPaperDoll(void* /*renderer*/, UiRenderContext* /*context*/, UiCont
 void body_drawControlText(UiControl* control, UiRenderContext* /*context*/, void* /*pass*/) {
     auto& own = static_cast<Control&>(*control);
     own.drawn = true;
-    sandbox::game().label(own.text, own.absolute, {});
+    Game& game = sandbox::game();
+    Vec2 place = own.absolute;
+    if ((own.components & uiComponent::image) != 0) {
+        // What has a box of its own is a button.
+        const float width = game.renderer.fonts.find("UIFont")->getLineLength(own.text, 1, false);
+        place.x += (own.size.x - width) / 2;
+        place.y += (own.size.y - sandbox::lineHeight) / 2;
+    }
+    game.label(own.text, place, {});
 }
 
 bool body_cursorIsHidden(GameClient* /*gameClient*/) {

@@ -14,9 +14,12 @@ public:
     Player();
 
     velmor::PlayerInventory carried;
+    velmor::ItemStack offHand;
     std::int32_t gameType{velmor::gameType::survival};
     /// By attribute id.
     std::array<velmor::Attribute, 16> attributes{};
+    /// By effect id.
+    std::array<velmor::Effect, velmor::EffectsComponent::lastId + 1> effects{};
     bool onFire{};
     bool inPortal{};
     /// The block that the head is in; 0 for air.

@@ -46,7 +46,8 @@ constexpr std::array rows{
     Row{"inventory_screen", nullptr, "inventory_panel", {0.5F, 0.5F}, {-84, -50}, {168, 100}, image},
     Row{"pause_screen", nullptr, "resume_button", {0.5F, 0.5F}, {-50, -24}, {100, 20}, image | text},
     Row{"pause_screen", nullptr, "leave_button", {0.5F, 0.5F}, {-50, 4}, {100, 20}, image | text},
-    Row{"chat_screen", nullptr, "chat_text_box", {0, 1}, {4, -20}, {320, 14}, image | text},
+    Row{"chat_screen", nullptr, "chat_text_box", {0, 1}, {4, -20}, {320, 14}, image},
+    Row{"chat_screen", "chat_text_box", "chat_typed_text", {}, {2, 2}, {316, 10}, text},
 };
 
 // Both sidebars hold the same.

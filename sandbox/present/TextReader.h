@@ -47,7 +47,7 @@ private:
 /// The size of the letters, in UI units at scale 1.
 inline constexpr float fontSize = 8;
 /// From the top of a line to its base line, in UI units at scale 1.
-inline constexpr float baseLine = 7.5F;
+inline constexpr float baseLine = 8;
 /// How far the second stroke of a bold character is off to the right, in UI units at scale 1.
 inline constexpr float boldOffset = 0.5F;
 

@@ -91,6 +91,12 @@ int Arguments::integer(int minimum, int maximum) {
 }
 
 std::string Arguments::text() {
+    std::string result = typedText();
+    result.resize(result.find_last_not_of(" \t") + 1);
+    return result;
+}
+
+std::string Arguments::typedText() {
     if (atEnd()) {
         throw ScriptError("a text is missing");
     }

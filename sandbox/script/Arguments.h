@@ -23,8 +23,10 @@ public:
     [[nodiscard]] int integer(int minimum, int maximum);
     /// A coordinate in blocks.
     [[nodiscard]] float coordinate() { return static_cast<float>(number(-3e7, 3e7)); }
-    /// All that is left of the line.
+    /// All that is left of the line, without blanks at its end.
     [[nodiscard]] std::string text();
+    /// The same with them.
+    [[nodiscard]] std::string typedText();
     [[nodiscard]] nlohmann::json json();
     /// NAME=VALUE ... up to the end of the line, the values in JSON; an object.
     [[nodiscard]] nlohmann::json fields();

@@ -67,7 +67,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"spawn", "TYPE X Y Z [FIELD=VALUE ...]",
          "an actor with its eyes at that place; fields: nameTag, item, yaw, pitch, hurtTime", &ScriptRunner::spawn},
         {"give", "SLOT ITEM [FIELD=VALUE ...]",
-         "an item for a slot of the inventory, 0 to 35; fields: count, damage, maximumDamage, enchanted",
+         "an item for a slot of the inventory, 0 to 35, or for the off hand, 36; fields: count, damage, maximumDamage, "
+         "enchanted",
          &ScriptRunner::give},
         {"aim", "block X Y Z FACE | actor ID | none | free",
          "what the player looks at: set by the script, or free again for where he really looks", &ScriptRunner::aim},
@@ -191,7 +192,7 @@ Json ScriptRunner::pad(Arguments& arguments) {
 }
 
 Json ScriptRunner::chat(Arguments& arguments) {
-    const std::string line = arguments.text();
+    const std::string line = arguments.typedText();
     requireWorld();
     velmor::game_submitChatLine(game_.chatBox.get(), &line);
     return Json::object();
@@ -209,7 +210,7 @@ Json ScriptRunner::chatBoxAnswer() const {
 }
 
 Json ScriptRunner::chatbox(Arguments& arguments) {
-    const std::string text = arguments.text();
+    const std::string text = arguments.typedText();
     if (game_.topScreen == nullptr || game_.topScreen->name != "chat_screen") {
         throw ScriptError("the chat screen is not open");
     }
@@ -328,7 +329,8 @@ Json ScriptRunner::spawn(Arguments& arguments) {
 }
 
 Json ScriptRunner::give(Arguments& arguments) {
-    const int slot = arguments.integer(0, 35);
+    constexpr int offHand = 36;
+    const int slot = arguments.integer(0, offHand);
     velmor::ItemStack item{arguments.word(), 1, 0, 0, false};
     const auto fields = arguments.fields();
     requireWorld();
@@ -345,7 +347,8 @@ Json ScriptRunner::give(Arguments& arguments) {
             throw ScriptError("unknown field: " + name);
         }
     }
-    game_.client.player->carried.slots[static_cast<std::size_t>(slot)] = item;
+    Player& player = *game_.client.player;
+    (slot == offHand ? player.offHand : player.carried.slots[static_cast<std::size_t>(slot)]) = item;
     return Json::object();
 }
 
@@ -372,6 +375,8 @@ Json ScriptRunner::aim(Arguments& arguments) {
             throw ScriptError("no such actor: " + std::to_string(actor));
         }
         hit.entity = target->entity;
+        hit.start = game_.client.player->state.position;
+        hit.end = target->state.position;
     }
     game_.aim = hit;
     if (form == 3) {

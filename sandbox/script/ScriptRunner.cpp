@@ -38,7 +38,7 @@ ScriptRunner::~ScriptRunner() {
 }
 
 std::string ScriptRunner::execute(const std::string& line) {
-    Arguments arguments(std::string_view(line).substr(0, line.find_last_not_of(" \t\r") + 1));
+    Arguments arguments(std::string_view(line).substr(0, line.find_last_not_of('\r') + 1));
     if (arguments.atEnd() || line[line.find_first_not_of(" \t")] == '#') {
         return {};
     }

@@ -153,7 +153,8 @@ void setVelocity(Game& game, const Value& value) {
 void setRotation(Game& game, const Value& value) {
     Player& player = ownPlayer(game);
     const auto angles = readNumbers(value, 2, -360, 360);
-    player.rotation = {angles[0], angles[1]};
+    // As the mouse leaves it: from -180 to 180.
+    player.rotation = {angles[0], std::remainder(angles[1], 360.0F)};
 }
 
 Json getRotation(Game& game) {
@@ -167,6 +168,29 @@ void setGameType(Game& game, const Value& value) {
     game.entities->ensure<velmor::GameTypeComponent>(player.entity).type = player.gameType;
 }
 
+void setEffects(Game& game, const Value& value) {
+    Player& player = ownPlayer(game);
+    if (!value.is_array()) {
+        throw ScriptError("expected a list of whole numbers: " + value.dump());
+    }
+    decltype(player.effects) effects{};
+    for (const Value& entry : value) {
+        const std::int32_t id = readInteger(entry, 1, velmor::EffectsComponent::lastId);
+        effects[static_cast<std::size_t>(id)] = {id, 600, 0};
+    }
+    player.effects = effects;
+}
+
+Json getEffects(Game& game) {
+    Json ids = Json::array();
+    for (const velmor::Effect& effect : ownPlayer(game).effects) {
+        if (effect.id != 0) {
+            ids.push_back(effect.id);
+        }
+    }
+    return ids;
+}
+
 void setPlayers(Game& game, const Value& value) {
     velmor::Level& place = level(game);
     if (!value.is_array()) {
@@ -175,7 +199,7 @@ void setPlayers(Game& game, const Value& value) {
     std::vector<velmor::PlayerListEntry> players;
     for (const Value& name : value) {
         const auto id = static_cast<std::int64_t>(players.size()) + 1;
-        players.push_back({readText(name), 0, players.empty(), id, {}});
+        players.push_back({readText(name), ownPlatform, players.empty(), id, {}});
     }
     place.playerList = std::move(players);
 }
@@ -286,6 +310,8 @@ const std::vector<ScriptValue>& scriptValues() {
         NUMBER_VALUE("player.absorption", "health on top of the full one",
                      attribute(g, velmor::attributeId::absorption), 0, 1000),
         NUMBER_VALUE("player.experience", "how full the bar is", attribute(g, velmor::attributeId::experience), 0, 1),
+        {"player.effects", "list of whole numbers", "ids of the effects on the player, 1 to 30", setEffects,
+         getEffects},
         TEXT_VALUE("level.name", "name of the world", level(g).name),
         {"level.players", "list of texts", "names of the players in the world, the host first", setPlayers, getPlayers},
         INTEGER_VALUE("level.defaultGameType", "as player.gameType", level(g).defaultGameType, 0, 6),

@@ -7,16 +7,16 @@ namespace sandbox {
 
 namespace {
 
-constexpr Biome plains{"Plains", 0xFF8DB360, 0xFF86B85A, 0.6F};
-constexpr Biome forest{"Forest", 0xFF2E8B3D, 0xFF62A445, 0.5F};
-constexpr Biome birchForest{"Birch Forest", 0xFF5FA35A, 0xFF7DB25C, 0.45F};
-constexpr Biome desert{"Desert", 0xFFFAC35A, 0xFFB5B060, 1.0F};
+constexpr Biome plains{"Plains", 0xFFB4E67C, 0xFF86B85A, 0.6F};
+constexpr Biome forest{"Forest", 0xFF7FE08C, 0xFF62A445, 0.5F};
+constexpr Biome birchForest{"Birch Forest", 0xFFA8E6A2, 0xFF7DB25C, 0.45F};
+constexpr Biome desert{"Desert", 0xFFFFD27A, 0xFFB5B060, 1.0F};
 constexpr Biome beach{"Beach", 0xFFFADE8C, 0xFF8CB466, 0.7F};
-constexpr Biome ocean{"Ocean", 0xFF3A6BD0, 0xFF7EB062, 0.5F};
-constexpr Biome mountains{"Mountains", 0xFF8A8F96, 0xFF74A268, 0.25F};
+constexpr Biome ocean{"Ocean", 0xFF8FC4FF, 0xFF7EB062, 0.5F};
+constexpr Biome mountains{"Mountains", 0xFFCDD5DE, 0xFF74A268, 0.25F};
 constexpr Biome snowyPlains{"Snowy Plains", 0xFFE8F2FF, 0xFF80A890, 0.0F};
-constexpr Biome emberWastes{"Ember Wastes", 0xFFBF3B3B, 0xFF6B5A30, 1.0F};
-constexpr Biome voidIsles{"Void Isles", 0xFF8080C8, 0xFF808070, 0.5F};
+constexpr Biome emberWastes{"Ember Wastes", 0xFFFFA07A, 0xFF6B5A30, 1.0F};
+constexpr Biome voidIsles{"Void Isles", 0xFFC8C8FF, 0xFF808070, 0.5F};
 
 constexpr int snowLine = 74;
 constexpr int lavaLevel = 32;

@@ -1,5 +1,6 @@
 #include "core/platform/LoadedCode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -126,6 +127,16 @@ bool startRelease(void* library) {
 }
 
 } // namespace
+
+AddressRange mainModuleImage() {
+    AddressRange image;
+    for (const auto segment : findMainProgram().segments) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(segment.data());
+        image.begin = image.begin == 0 ? begin : std::min(image.begin, begin);
+        image.end = std::max(image.end, begin + segment.size());
+    }
+    return image;
+}
 
 std::span<const std::byte> mainModuleSection(std::string_view name) {
     // Section headers aren't part of what the loader maps: they have to be read from the file.

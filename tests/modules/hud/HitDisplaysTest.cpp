@@ -6,7 +6,6 @@
 #include "modules/hud/ComboCounter.h"
 #include "modules/hud/ReachDisplay.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/Pointer.h"
 
 namespace velmor {
 namespace {
@@ -111,7 +110,6 @@ protected:
         aimAt(HitKind::Actor, {1, 66, 2});
     }
     ~ReachDisplayTest() override {
-        pointer = {};
         inputState = {};
     }
     void aimAt(HitKind kind, Vec3 end) {
@@ -134,22 +132,22 @@ protected:
 TEST_F(ReachDisplayTest, APressMeasuresOneHit) {
     tick();
     EXPECT_EQ(shown(reach), "0.00") << "aimed but not attacked";
-    notePointerButton(1, true);
+    noteDown(inputState.mouseDown, 0, true);
     tick();
     EXPECT_EQ(shown(reach), "3.00");
     aimAt(HitKind::Actor, {1, 64, 0});
     tick(5);
     EXPECT_EQ(shown(reach), "3.00") << "held across another target";
-    notePointerButton(1, false);
+    noteDown(inputState.mouseDown, 0, false);
     tick();
-    notePointerButton(1, true);
+    noteDown(inputState.mouseDown, 0, true);
     tick();
     EXPECT_EQ(shown(reach), "1.00");
 }
 
 TEST_F(ReachDisplayTest, AHeldButtonWaitsForATarget) {
     aimAt(HitKind::Block, {1, 64, 0});
-    notePointerButton(1, true);
+    noteDown(inputState.mouseDown, 0, true);
     tick();
     EXPECT_EQ(shown(reach), "0.00");
     aimAt(HitKind::Actor, {0, 64, 2.5F});
@@ -158,12 +156,12 @@ TEST_F(ReachDisplayTest, AHeldButtonWaitsForATarget) {
 }
 
 TEST_F(ReachDisplayTest, TheValueIsForgottenAfterFourSeconds) {
-    notePointerButton(1, true);
+    noteDown(inputState.mouseDown, 0, true);
     tick();
     tick(60);
-    notePointerButton(1, false);
+    noteDown(inputState.mouseDown, 0, false);
     tick();
-    notePointerButton(1, true);
+    noteDown(inputState.mouseDown, 0, true);
     tick();
     tick(79);
     EXPECT_EQ(shown(reach), "3.00") << "the second hit began it anew";
@@ -173,7 +171,7 @@ TEST_F(ReachDisplayTest, TheValueIsForgottenAfterFourSeconds) {
 
 TEST_F(ReachDisplayTest, TheGameSaysWhatAttacks) {
     mapping.keys = {'F'};
-    notePointerButton(1, true);
+    noteDown(inputState.mouseDown, 0, true);
     tick();
     EXPECT_EQ(shown(reach), "0.00");
     inputState.keyDown['F'] = true;
@@ -186,7 +184,7 @@ TEST_F(ReachDisplayTest, TheGameSaysWhatAttacks) {
     mapping.keys = {100'000};
     tick();
     mapping.keys = {-98};
-    notePointerButton(2, true);
+    noteDown(inputState.mouseDown, 1, true);
     aimAt(HitKind::Actor, {0, 64, 1});
     tick();
     EXPECT_EQ(shown(reach), "1.00") << "the other button";

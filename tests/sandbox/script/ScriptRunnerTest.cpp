@@ -139,7 +139,7 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
              "spawn zombie 1 2",
              "spawn zombie 1 2 3 size=4",
              "spawn zombie 1 2 3 hurtTime=true",
-             "give 36 stone",
+             "give 37 stone",
              "give 0 stone count=65",
              "aim block 1 2 3 6",
              "aim actor 99",
@@ -182,6 +182,7 @@ TEST(ScriptRunner, AValueReadsBackAsItWasSet) {
                                                           {"window.size", "[640.0,480.0]"},
                                                           {"player.position", "[0.1,70.0,-3.5]"},
                                                           {"player.rotation", "[12.5,-90.0]"},
+                                                          {"player.effects", "[1,30]"},
                                                           {"level.players", "[\"b\",\"a\"]"},
                                                           {"options.444", "true"},
                                                           {"options.49", "99.9"}}) {

@@ -1,0 +1,115 @@
+#include "core/detours/GamepadDetours.h"
+
+#include "core/Client.h"
+#include "core/Scrambled.h"
+#include "core/detours/GameHook.h"
+#include "core/detours/InputRouting.h"
+#include "core/host/Game.h"
+#include "core/host/GameFunctions.h"
+#include "core/host/KeyMappingAccess.h"
+#include "modules/InputState.h"
+#include "modules/KeyCode.h"
+#include "modules/ModuleManager.h"
+#include "ui/ClickGuiInput.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace velmor {
+namespace {
+
+constexpr std::int32_t leftTrigger = 0;
+/// Beyond this a trigger counts as down.
+constexpr float triggerThreshold = 0.05F;
+/// As a button of a module's key, a trigger has a number below those of the buttons.
+constexpr std::int32_t triggerAsButton = keyCode::gamepadTriggerOffset - keyCode::gamepadButtonOffset;
+
+// An event with a number that has no row could be mistaken for another kind of input: such a one is the game's alone.
+template <std::size_t rows>
+bool isKnown(const std::array<bool, rows>& table, std::int32_t number) {
+    return number >= 0 && number < static_cast<std::int32_t>(table.size());
+}
+
+/// Whether the game has `input` for `action`, in one of its tables. It numbers buttons and triggers as
+/// modules/InputState.h tells.
+bool isMappedTo(const std::string& action, std::int32_t input) {
+    GameOptions* const options = client.gameClient->getOptions();
+    return options != nullptr &&
+           (mappingIs(game::findKeyMapping(options, InputMode::KeyboardAndMouse, &action), input) ||
+            mappingIs(game::findKeyMapping(options, InputMode::Gamepad, &action), input));
+}
+
+void noteClick(std::int32_t input) {
+    static const std::string attack = scrambled<"key.attack">();
+    static const std::string use = scrambled<"key.use">();
+    if (isMappedTo(attack, input)) {
+        client.leftClicks.add(steadyMillis());
+    }
+    if (isMappedTo(use, input)) {
+        client.rightClicks.add(steadyMillis());
+    }
+}
+
+} // namespace
+
+void detourGamepadButton(void* device, GamepadButtonEvent* event) {
+    auto* const handOn = trampoline<game::gamepadButtonEvent>();
+    const std::int32_t button = event->button;
+    const bool known = isKnown(inputState.gamepadDown, button);
+    const bool pressed = event->state == 1;
+    if (known && pressed && ejectsOn(keyCode::ofGamepadButton(button))) {
+        handOn(device, event);
+        return;
+    }
+    noteDown(inputState.gamepadDown, button, pressed);
+    if (isMenuOpen()) {
+        if (known && pressed) {
+            clickGuiGamepadCapture(button);
+        }
+        const std::int32_t state = std::exchange(event->state, 0);
+        handOn(device, event);
+        event->state = state;
+        return;
+    }
+    if (known) {
+        if (pressed) {
+            noteClick(button);
+        }
+        moduleManager().fireKeybindGamepad(button, pressed);
+    }
+    handOn(device, event);
+}
+
+void detourGamepadTrigger(void* device, GamepadTriggerEvent* event) {
+    auto* const handOn = trampoline<game::gamepadTriggerEvent>();
+    const std::int32_t trigger = event->trigger;
+    const bool known = isKnown(inputState.triggerDown, trigger);
+    const bool down = event->value > triggerThreshold;
+    if (known && (down || trigger == leftTrigger) && ejectsOn(keyCode::ofGamepadTrigger(trigger))) {
+        handOn(device, event);
+        return;
+    }
+    const bool wasDown = isDown(inputState.triggerDown, trigger);
+    noteDown(inputState.triggerWasDown, trigger, wasDown);
+    noteDown(inputState.triggerDown, trigger, down);
+    if (isMenuOpen()) {
+        if (known && down && !wasDown) {
+            clickGuiTriggerCapture(trigger);
+        }
+        const float value = std::exchange(event->value, 0.0F);
+        handOn(device, event);
+        event->value = value;
+        return;
+    }
+    // A trigger tells of each step of its way; a press is one of them.
+    if (known && down != wasDown) {
+        if (down) {
+            noteClick(trigger + gameInput::triggerOffset);
+        }
+        moduleManager().fireKeybindGamepad(trigger - triggerAsButton, down);
+    }
+    handOn(device, event);
+}
+
+} // namespace velmor

@@ -1,0 +1,95 @@
+#include "core/detours/MouseDetours.h"
+
+#include "core/Client.h"
+#include "core/Relaxed.h"
+#include "core/detours/GameHook.h"
+#include "core/detours/InputRouting.h"
+#include "core/host/GameFunctions.h"
+#include "core/host/InputEvents.h"
+#include "modules/InputState.h"
+#include "modules/KeyCode.h"
+#include "modules/ModuleManager.h"
+#include "ui/ClickGuiInput.h"
+#include "ui/Pointer.h"
+
+namespace velmor {
+namespace {
+
+struct MouseEvent {
+    std::int8_t button;
+    std::int8_t pressed;
+    std::int16_t x;
+    std::int16_t y;
+    /// None for a move and for the wheel.
+    std::optional<std::int32_t> index;
+
+    [[nodiscard]] bool isDown() const { return pressed != 0; }
+    [[nodiscard]] bool isKnown() const {
+        return button >= mouseButton::move &&
+               (!index || *index < static_cast<std::int32_t>(inputState.mouseDown.size()));
+    }
+};
+
+void noteMouse(const MouseEvent& event) {
+    if (event.button == mouseButton::move) {
+        writeRelaxed(inputState.mouseX, event.x);
+        writeRelaxed(inputState.mouseY, event.y);
+    } else if (event.index) {
+        noteDown(inputState.mouseDown, *event.index, event.isDown());
+    }
+    notePointerButton(event.button, event.isDown());
+}
+
+void noteClick(const MouseEvent& event) {
+    if (event.isDown() && event.button == mouseButton::left) {
+        client.leftClicks.add(steadyMillis());
+    } else if (event.isDown() && event.button == mouseButton::right) {
+        client.rightClicks.add(steadyMillis());
+    }
+}
+
+void giveToMenu(const MouseEvent& event) {
+    if (event.button == mouseButton::wheel) {
+        clickGuiScroll(event.pressed > 0);
+    } else if (event.index) {
+        clickGuiMouse(*event.index, event.isDown());
+    }
+}
+
+/// Whether the game is to see the event.
+bool routeMouse(const MouseEvent& event) {
+    if (!event.isKnown()) {
+        // Its number could be the code of another kind of input.
+        return !isMenuOpen();
+    }
+    if (event.index && event.isDown() && ejectsOn(keyCode::ofMouseIndex(*event.index))) {
+        return true;
+    }
+    noteMouse(event);
+    noteClick(event);
+    moduleManager().fireMouse(event.button, event.isDown());
+    if (isMenuOpen()) {
+        giveToMenu(event);
+        return event.button == mouseButton::move;
+    }
+    bool cancel = false;
+    if (event.button == mouseButton::wheel) {
+        moduleManager().fireScroll(event.pressed > 0, &cancel);
+    }
+    return !cancel;
+}
+
+} // namespace
+
+void detourMouse(void* device, std::int8_t button, std::int8_t pressed, std::int16_t x, std::int16_t y,
+                 std::int16_t deltaX, std::int16_t deltaY, bool forceMotion) {
+    if (routeMouse({button, pressed, x, y, keyCode::mouseIndex(button)})) {
+        trampoline<game::mouseEvent>()(device, button, pressed, x, y, deltaX, deltaY, forceMotion);
+    }
+}
+
+bool detourCursor(GameClient* gameClient) {
+    return ownsCursor() || trampoline<game::cursorIsHidden>()(gameClient);
+}
+
+} // namespace velmor

@@ -1,0 +1,173 @@
+#include "ui/ClickGuiInput.h"
+
+#include "modules/InputState.h"
+#include "modules/ModuleManager.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/ClickGuiMod.h"
+
+#include <functional>
+
+namespace velmor {
+namespace {
+
+constexpr std::int32_t backspace = 8;
+constexpr std::int32_t control = 17;
+constexpr std::int32_t escape = 27;
+constexpr std::int32_t menuKey = 'L';
+
+class ClickGuiInputTest : public UiFixture {
+protected:
+    ClickGuiInputTest() {
+        moduleManager().initModules([](ModuleManager& manager) { manager.addModule<ClickGuiMod>(); });
+        menu = moduleManager().getModule<ClickGuiMod>().get();
+        inputReady = true;
+        menu->setEnabled(true);
+        press(menuKey);
+    }
+    ~ClickGuiInputTest() override {
+        moduleManager().removeAll();
+        moduleManager().releaseRetired();
+        inputReady = false;
+        clickGuiInput = {};
+        inputState = {};
+    }
+
+    /// Whether the game is to see it.
+    static bool press(std::int32_t key) {
+        bool cancel = false;
+        clickGuiKey(key, true, &cancel);
+        return !cancel;
+    }
+    static void type(const std::string& keys) {
+        for (const char key : keys) {
+            press(key);
+        }
+    }
+
+    ClickGuiMod* menu{};
+};
+
+TEST_F(ClickGuiInputTest, TheWaitingSettingTakesTheNextInput) {
+    constexpr std::int32_t before = 70;
+    const struct {
+        const char* what;
+        std::function<void()> input;
+        std::int32_t bound;
+        bool waits;
+    } rows[] = {
+        {"a key", [] { EXPECT_FALSE(press('B')); }, 'B', false},
+        {"the menu's own key", [] { EXPECT_FALSE(press(menuKey)); }, menuKey, false},
+        {"Escape", [] { EXPECT_FALSE(press(escape)); }, before, false},
+        {"a key let go",
+         [] {
+             bool cancel{};
+             clickGuiKey('B', false, &cancel);
+         },
+         before, true},
+        {"left button", [] { clickGuiMouse(0, true); }, before, true},
+        {"right button", [] { clickGuiMouse(1, true); }, 0, false},
+        {"middle button", [] { clickGuiMouse(2, true); }, -97, false},
+        {"the last button", [] { clickGuiMouse(4, true); }, -95, false},
+        {"a button let go", [] { clickGuiMouse(1, false); }, before, true},
+        {"gamepad", [] { clickGuiGamepadCapture(13); }, -37, false},
+        {"left trigger", [] { clickGuiTriggerCapture(0); }, -52, false},
+        {"the wheel", [] { clickGuiScroll(false); }, before, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        menu->ejectKey = before;
+        clickGuiInput.waitingKeySetting = menu->getSetting("Eject");
+        row.input();
+        EXPECT_EQ(menu->ejectKey, row.bound);
+        EXPECT_EQ(clickGuiInput.waitingKeySetting != nullptr, row.waits);
+        EXPECT_TRUE(menu->isEnabled());
+        clickGuiInput.waitingKeySetting = nullptr;
+        clickGuiMouse(2, true);
+        clickGuiGamepadCapture(1);
+        EXPECT_EQ(menu->ejectKey, row.bound) << "nothing waits any more";
+    }
+}
+
+TEST_F(ClickGuiInputTest, TheSearchBoxTakesLetters) {
+    clickGuiInput.searchActive = true;
+    clickGuiInput.scroll = 30;
+    clickGuiInput.scrollTicks = clickGuiInput.settingsScroll = 2;
+    press('7');
+    press(190);
+    EXPECT_EQ(clickGuiInput.scroll, 30) << "nothing was typed";
+    type("ZOOML");
+    EXPECT_EQ(clickGuiInput.searchText, "zooml") << "the menu's key is a letter here";
+    EXPECT_EQ(clickGuiInput.scroll, 0);
+    EXPECT_EQ(clickGuiInput.scrollTicks, 0);
+    EXPECT_EQ(clickGuiInput.settingsScroll, 0);
+    press(backspace);
+    EXPECT_EQ(clickGuiInput.searchText, "zoom");
+
+    type(std::string(40, 'A'));
+    EXPECT_EQ(clickGuiInput.searchText, "zoom" + std::string(30, 'a'));
+    press(backspace);
+    EXPECT_EQ(clickGuiInput.searchText.size(), 33U);
+    inputState.keyDown[control] = true;
+    press(backspace);
+    EXPECT_EQ(clickGuiInput.searchText, "");
+    press(backspace);
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(ClickGuiInputTest, ClosingByAKeyForgetsTheSearch) {
+    struct Case {
+        const char* what;
+        std::function<void(ClickGuiMod&)> close;
+        std::string text;
+    };
+    const auto releaseSearch = [] { clickGuiInput.searchActive = false; };
+    for (const Case& row : {
+             Case{"Escape", [](ClickGuiMod&) { press(escape); }, ""},
+             Case{"its key",
+                  [&](ClickGuiMod&) {
+                      releaseSearch();
+                      press(menuKey);
+                  },
+                  ""},
+             Case{"anything else", [](ClickGuiMod& module) { module.setEnabled(false); }, "x"},
+         }) {
+        SCOPED_TRACE(row.what);
+        menu->setEnabled(false);
+        menu->setEnabled(true);
+        EXPECT_TRUE(press(menuKey)) << "the press that opened it";
+        clickGuiInput.searchText.clear();
+        clickGuiInput.searchActive = true;
+        type("X");
+        row.close(*menu);
+        EXPECT_FALSE(menu->isEnabled());
+        EXPECT_FALSE(clickGuiInput.searchActive);
+        EXPECT_EQ(clickGuiInput.searchText, row.text);
+        EXPECT_TRUE(press('A')) << "a closed menu takes nothing";
+    }
+}
+
+TEST_F(ClickGuiInputTest, TheWheelScrolls) {
+    clickGuiScroll(true);
+    EXPECT_EQ(clickGuiInput.scrollTicks, -1);
+    EXPECT_EQ(clickGuiInput.settingsScroll, 0) << "the settings have a top";
+    clickGuiScroll(false);
+    clickGuiScroll(false);
+    EXPECT_EQ(clickGuiInput.scrollTicks, 1);
+    EXPECT_EQ(clickGuiInput.settingsScroll, 2);
+}
+
+TEST_F(ClickGuiInputTest, NothingIsTakenWhileTheClientStarts) {
+    inputReady = false;
+    EXPECT_TRUE(press(escape));
+    EXPECT_TRUE(menu->isEnabled());
+    clickGuiScroll(false);
+    clickGuiInput.waitingKeySetting = menu->getSetting("Eject");
+    clickGuiMouse(1, true);
+    clickGuiGamepadCapture(1);
+    clickGuiTriggerCapture(1);
+    EXPECT_EQ(menu->ejectKey, 35);
+    EXPECT_EQ(clickGuiInput.scrollTicks, 0);
+}
+
+} // namespace
+} // namespace velmor
