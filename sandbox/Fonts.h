@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/host/FontNames.h"
 #include "core/host/Render.h"
 
 #include <array>
@@ -9,10 +10,7 @@
 
 namespace sandbox {
 
-/// The game's fonts in the order of their index: 3 is the smooth one, 6 the pixel one.
-inline constexpr std::array<std::string_view, 10> fontNames{
-    "MinecraftTenEmoticon", "MinecraftTen", "DefaultFont",   "SmoothFontLatin", "RuneFont",
-    "SmoothSmall",          "UIFont",       "OldSmoothFont", "UnicodeFont",     "SmoothWithEmoticons"};
+using velmor::fontNames;
 
 /// Height of a line of every font at scale 1.0, in UI units.
 inline constexpr float lineHeight = 10;

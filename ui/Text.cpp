@@ -1,6 +1,7 @@
 #include "ui/Text.h"
 
 #include "core/Client.h"
+#include "core/host/FontNames.h"
 #include "core/host/Game.h"
 #include "core/host/Render.h"
 #include "ui/RenderFrame.h"
@@ -10,16 +11,12 @@
 namespace velmor {
 namespace {
 
-constexpr std::size_t fontCount = 10;
-using FontTable = std::array<Font*, fontCount>;
+using FontTable = std::array<Font*, fontNames.size()>;
 
 FontTable findFonts() {
-    constexpr std::array<const char*, fontCount> names{
-        "MinecraftTenEmoticon", "MinecraftTen", "DefaultFont",   "SmoothFontLatin", "RuneFont",
-        "SmoothSmall",          "UIFont",       "OldSmoothFont", "UnicodeFont",     "SmoothWithEmoticons"};
     FontTable table{};
-    for (std::size_t i = 0; client.gameMain->fonts != nullptr && i < fontCount; ++i) {
-        table[i] = client.gameMain->fonts->find(names[i]);
+    for (std::size_t i = 0; client.gameMain->fonts != nullptr && i < table.size(); ++i) {
+        table[i] = client.gameMain->fonts->find(std::string(fontNames[i]));
     }
     return table;
 }

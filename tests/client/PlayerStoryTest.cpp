@@ -71,7 +71,7 @@ private:
 
     [[nodiscard]] std::string output(const std::string& script) const {
         std::filesystem::create_directories(folder_ / "LocalState");
-        const auto docs = std::filesystem::path(__FILE__).parent_path() / "../../docs";
+        const std::filesystem::path docs = "docs";
         const std::string command = "LOCALAPPDATA='" + (folder_ / "LocalState").string() +
                                     "' '" SANDBOX_PROGRAM "' --font fixed --client '" VELMOR_LIBRARY "' --script '" +
                                     (docs / script).string() + "'";

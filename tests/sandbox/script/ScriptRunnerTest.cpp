@@ -193,7 +193,7 @@ TEST(ScriptRunner, AValueReadsBackAsItWasSet) {
 
 // The tables of the documentation are those of the code.
 TEST(ScriptRunner, DocumentationIsTrue) {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../../docs/sandbox.md");
+    std::ifstream file("docs/sandbox.md");
     std::stringstream text;
     text << file.rdbuf();
     const auto cell = [](std::string_view content) {
