@@ -9,7 +9,7 @@ namespace velmor {
 
 SetCrosshairCommand::SetCrosshairCommand()
     : SetFileCommand("setcrosshair", "Sets the crosshair image file for the CustomCrosshair module", "<image>",
-                     {moduleId(CustomCrosshair::className), &ClientPaths::images, imageEndings, imageFormatError,
+                     {moduleId(CustomCrosshair::className), &ClientPaths::crosshair, imageEndings, imageFormatError,
                       "Custom crosshair file not found: {}! Folder has been copied to your clipboard",
                       "{}Successfully set custom crosshair image file to {}",
                       "{}Enable the CustomCrosshair module to display your crosshair!"}) {}

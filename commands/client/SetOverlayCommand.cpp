@@ -9,7 +9,7 @@ namespace velmor {
 
 SetOverlayCommand::SetOverlayCommand()
     : SetFileCommand("setoverlay", "Sets the overlay image file for the BlockOverlay module", "<image>",
-                     {moduleId(BlockOverlay::className), &ClientPaths::images, imageEndings, imageFormatError,
+                     {moduleId(BlockOverlay::className), &ClientPaths::blockOverlay, imageEndings, imageFormatError,
                       "Custom block overlay file not found: {}! Folder has been copied to your clipboard",
                       "{}Successfully set custom block overlay image file to {}",
                       "{}Enable the BlockOverlay module to display your overlay on blocks!"}) {}

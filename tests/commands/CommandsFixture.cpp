@@ -76,7 +76,8 @@ CommandsFixture::CommandsFixture() {
     offer("displayClientMessage", &showInChat);
     offer("createPacket", &makePacket);
     ClientPaths::ensureDirectories();
-    ClientPaths::ensureDirectory(ClientPaths::images());
+    ClientPaths::ensureDirectory(ClientPaths::crosshair());
+    ClientPaths::ensureDirectory(ClientPaths::blockOverlay());
 
     game.gui = &gui;
     game.packetSender = &sender;

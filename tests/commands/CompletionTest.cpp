@@ -16,7 +16,8 @@ protected:
             writeFile(ClientPaths::configs() / (std::string(name) + ".conf"), "{}");
         }
         for (const char* name : {"dot.png", "cross.tga", "photo.PNG", "notes.txt"}) {
-            writeFile(ClientPaths::images() / name, "");
+            writeFile(ClientPaths::crosshair() / name, "");
+            writeFile(ClientPaths::blockOverlay() / name, "");
         }
     }
 

@@ -19,14 +19,16 @@ using FileCommandsTest = CommandsFixture;
 namespace fs = std::filesystem;
 
 TEST_F(FileCommandsTest, AFileIsChosenWhereItLies) {
-    const std::string images = ClientPaths::images().string();
+    const std::string crosshairs = ClientPaths::crosshair().string();
+    const std::string overlays = ClientPaths::blockOverlay().string();
     const std::string audio = ClientPaths::audio().string();
     const std::string imageFormat = "§cImage format not supported! Use PNG, JPG/JPEG or TGA!";
-    writeFile(ClientPaths::images() / "my dot.png", "");
-    writeFile(ClientPaths::images() / "late.PNG", "");
+    writeFile(ClientPaths::crosshair() / "my dot.png", "");
+    writeFile(ClientPaths::blockOverlay() / "my dot.png", "");
+    writeFile(ClientPaths::crosshair() / "late.PNG", "");
     writeFile(ClientPaths::audio() / "hit.ogg", "");
     writeFile(ClientPaths::root() / "out.png", "");
-    fs::create_directory(ClientPaths::images() / "folder.png");
+    fs::create_directory(ClientPaths::blockOverlay() / "folder.png");
     const struct {
         const char* line;
         std::vector<std::string> answer;
@@ -52,13 +54,13 @@ TEST_F(FileCommandsTest, AFileIsChosenWhereItLies) {
          ""},
         {".setcrosshair no.jpeg",
          {"§cCustom crosshair file not found: no.jpeg! Folder has been copied to your clipboard"},
-         images},
+         crosshairs},
         {".setoverlay folder.png",
          {"§cCustom block overlay file not found: folder.png! Folder has been copied to your clipboard"},
-         images},
+         overlays},
         {".setoverlay ../out.png",
          {"§cCustom block overlay file not found: ../out.png! Folder has been copied to your clipboard"},
-         images},
+         overlays},
         {".sethit {}.mp3",
          {"§cCustom hit sound file not found: {}.mp3! Folder has been copied to your clipboard"},
          audio},
