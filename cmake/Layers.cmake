@@ -10,8 +10,7 @@ function(velmor_layer name folder)
   endforeach()
 endfunction()
 
-# libvelmor.so. The entry point comes last on the line: it starts a thread, and by then every other static object of
-# the library has to exist.
+# libvelmor.so: the entry point, and all that it needs of the layers.
 function(velmor_client_library)
   add_library(velmor SHARED core/entry.cpp)
   target_link_libraries(velmor PRIVATE velmor_lifecycle)

@@ -5,9 +5,9 @@
 
 namespace {
 
-/// The library's way in and out. This file is linked last: its object is built when every other static object of the
-/// library exists, and goes before all of them. Both happen while the loader holds its lock, so that nothing may be
-/// loaded, looked up or closed here.
+/// The library's way in and out. Both happen while the loader holds its lock, so that nothing may be loaded, looked up
+/// or closed here. The thread that is started comes no further than the loader's lock before the library is all there,
+/// and the client's threads look at plain values alone while it goes.
 class Attachment {
 public:
     Attachment() { velmor::startMainThread(); }

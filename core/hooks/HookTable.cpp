@@ -29,10 +29,15 @@ public:
         for (std::size_t i = 0; i < moved.boundaryCount; ++i) {
             const auto inTarget = entry.target + moved.boundaries[i].from;
             const auto inTrampoline = entry.trampoline.entry() + moved.boundaries[i].to;
-            if (!enable && moved.goesTo == 0) {
-                moves_.push_back({inTrampoline, inTarget});
-            } else if (enable && inTarget != entry.target) { // A thread at the very start may as well take the jump.
+            if (inTarget == entry.target) {
+                // At the target's start a thread may as well take the jump. At the trampoline's it mustn't: it comes
+                // from the detour, and from the target's start it would run that again if the hook came back at once.
+                continue;
+            }
+            if (enable) {
                 moves_.push_back({inTarget, inTrampoline});
+            } else if (moved.goesTo == 0) {
+                moves_.push_back({inTrampoline, inTarget});
             }
         }
         if (!enable) {

@@ -98,6 +98,8 @@ void awaitRest(std::unique_lock<std::mutex>& locked, pid_t thread) {
 } // namespace
 
 void start(Mode mode) {
+    // Sanitizers bring up a thread of their own with the first one that is made: it has to be there when we count ours.
+    std::thread([] {}).join();
     State& s = state();
     const std::lock_guard locked(s.lock);
     s.mode = mode;
