@@ -2,6 +2,7 @@
 
 #include "core/Client.h"
 #include "core/Log.h"
+#include "core/LowerCase.h"
 #include "core/Notification.h"
 #include "core/Scrambled.h"
 #include "modules/KeyCode.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <cctype>
 #include <exception>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -21,13 +21,6 @@ namespace velmor {
 namespace {
 
 constinit ModuleManager manager;
-
-std::string lowered(std::string text) {
-    for (char& character : text) {
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    }
-    return text;
-}
 
 /// Calls `visit(block, bit, module)` for each module whose bit `interest(block)` has set. That is asked again after
 /// each call, for a call may switch modules that stand further back.
@@ -124,9 +117,9 @@ std::shared_ptr<Module> ModuleManager::getModule(std::int32_t id) const {
 
 std::shared_ptr<Module> ModuleManager::getModuleByName(const std::string& name) const {
     if (const ModuleRoster* published = roster()) {
-        const std::string wanted = lowered(name);
+        const std::string wanted = lowerCase(name);
         for (const auto& [id, entry] : published->entries) {
-            if (lowered(entry.module->getName()) == wanted) {
+            if (lowerCase(entry.module->getName()) == wanted) {
                 return entry.module;
             }
         }
@@ -137,7 +130,7 @@ std::shared_ptr<Module> ModuleManager::getModuleByName(const std::string& name) 
 std::size_t ModuleManager::countMatching(const std::string& text) const {
     const auto modules = getModules();
     return static_cast<std::size_t>(std::count_if(modules.begin(), modules.end(), [&text](const Module* module) {
-        return text.empty() || lowered(module->getDisplayName()).find(text) != std::string::npos;
+        return text.empty() || lowerCase(module->getDisplayName()).find(text) != std::string::npos;
     }));
 }
 
