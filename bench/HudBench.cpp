@@ -18,9 +18,9 @@
 #include "modules/hud/ServerDisplay.h"
 #include "modules/hud/Watermark.h"
 #include "tests/ui/StandInGame.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/HudPass.h"
 #include "ui/Text.h"
+#include "ui/menu/ClickGuiMod.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,8 @@
-# velmor_layer(NAME FOLDER LAYERS...): one layer of the client. Its sources are those of FOLDER itself, without the
-# folders below it; LAYERS are the layers it may use.
-function(velmor_layer name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+# velmor_layer(NAME FOLDERS LAYERS...): one layer of the client. Its sources are those of FOLDERS, a list, themselves,
+# without the folders below them; LAYERS are the layers it may use.
+function(velmor_layer name folders)
+  list(TRANSFORM folders APPEND "/*.cpp")
+  file(GLOB sources CONFIGURE_DEPENDS ${folders})
   list(FILTER sources EXCLUDE REGEX "core/(entry|ClientThreads|Eject|RegisterModules|Startup)\\.cpp$")
   add_library(velmor_${name} STATIC ${sources})
   target_link_libraries(velmor_${name} PUBLIC velmor_client_flags Threads::Threads)

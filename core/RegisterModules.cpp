@@ -23,8 +23,8 @@
 #include "modules/hud/Watermark.h"
 #include "modules/media/CustomCrosshair.h"
 #include "modules/media/CustomHitSound.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/Notifications.h"
+#include "ui/menu/ClickGuiMod.h"
 
 namespace velmor {
 

@@ -25,7 +25,7 @@
 #include "modules/KeyNames.h"
 #include "modules/ModuleManager.h"
 #include "modules/ServerBlocks.h"
-#include "ui/ClickGuiMod.h"
+#include "ui/menu/ClickGuiMod.h"
 
 #include <chrono>
 #include <filesystem>

@@ -3,9 +3,9 @@
 #include "core/Client.h"
 #include "core/Relaxed.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/HudModule.h"
-#include "ui/MenuPage.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuPage.h"
 
 namespace velmor {
 

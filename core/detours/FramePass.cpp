@@ -13,12 +13,14 @@
 #include "core/host/Screens.h"
 #include "core/host/ServerAccess.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/DebugOverlay.h"
 #include "ui/HudPass.h"
 #include "ui/Pointer.h"
 #include "ui/RenderFrame.h"
 #include "ui/Text.h"
+#include "ui/menu/ClickGuiInput.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuWindow.h"
 
 namespace velmor {
 namespace {
@@ -119,7 +121,9 @@ bool FramePass::yieldToHiddenUi(UiRenderContext* context) {
         return false;
     }
     setShaderColor(1, 1, 1, 1);
-    if (!clickGui_->isEnabled()) {
+    if (clickGui_->isEnabled()) {
+        renderClickGui();
+    } else {
         moduleManager().fireFrameEnd(context);
     }
     return true;
@@ -157,12 +161,17 @@ void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
 void FramePass::drawOverScreen(LocalPlayer* player) {
     if (currentScreen.name == screenName::start) {
         drawText({4.0F, 5.0F}, watermark_, {1, 1, 1, 1}, 1.0F, 1.0F, fontIndex::notoSans, false);
-    } else if (!clickGui_->isEnabled()) {
-        if (!client.debugScreenShown) {
-            renderHudElements();
-        } else if (player != nullptr && isMouseGrabbed()) {
-            renderDebugOverlay(*player);
-        }
+        return;
+    }
+    if (clickGui_->isEnabled()) {
+        renderClickGui();
+        return;
+    }
+    clickGuiInput.justOpened = false;
+    if (!client.debugScreenShown) {
+        renderHudElements();
+    } else if (player != nullptr && isMouseGrabbed()) {
+        renderDebugOverlay(*player);
     }
 }
 

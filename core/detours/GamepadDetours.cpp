@@ -10,7 +10,7 @@
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiInput.h"
+#include "ui/menu/ClickGuiInput.h"
 
 #include <array>
 #include <string>

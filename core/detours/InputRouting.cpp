@@ -3,7 +3,7 @@
 #include "core/Client.h"
 #include "core/Relaxed.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiMod.h"
+#include "ui/menu/ClickGuiMod.h"
 
 namespace velmor {
 namespace {

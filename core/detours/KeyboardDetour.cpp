@@ -8,7 +8,7 @@
 #include "modules/KeyCode.h"
 #include "modules/ModuleId.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiInput.h"
+#include "ui/menu/ClickGuiInput.h"
 
 namespace velmor {
 namespace {

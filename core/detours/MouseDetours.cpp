@@ -9,8 +9,10 @@
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiInput.h"
 #include "ui/Pointer.h"
+#include "ui/menu/ClickGuiInput.h"
+#include "ui/menu/HudEditor.h"
+#include "ui/menu/MenuPage.h"
 
 namespace velmor {
 namespace {
@@ -51,6 +53,12 @@ void noteClick(const MouseEvent& event) {
 void giveToMenu(const MouseEvent& event) {
     if (event.button == mouseButton::wheel) {
         clickGuiScroll(event.pressed > 0);
+    } else if (readRelaxed(menuPage) == MenuPage::HudEditor) {
+        if (event.button == mouseButton::move) {
+            editorMouseMove(event.x, event.y);
+        } else if (event.isDown()) {
+            editorMouseDown(event.button, event.x, event.y);
+        }
     } else if (event.index) {
         clickGuiMouse(*event.index, event.isDown());
     }
@@ -67,6 +75,10 @@ bool routeMouse(const MouseEvent& event) {
     }
     noteMouse(event);
     noteClick(event);
+    if (event.index && !event.isDown()) {
+        // Whatever page the menu is on by now: no element stays held.
+        editorMouseUp(event.button);
+    }
     moduleManager().fireMouse(event.button, event.isDown());
     if (isMenuOpen()) {
         giveToMenu(event);

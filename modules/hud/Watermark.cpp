@@ -3,10 +3,10 @@
 #include "core/Scrambled.h"
 #include "core/platform/Clock.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/Hsv.h"
 #include "ui/RoundedRect.h"
 #include "ui/Text.h"
+#include "ui/menu/ClickGuiMod.h"
 
 namespace velmor {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/HudModule.h"
 #include "modules/ModuleManager.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/HudPass.h"
-#include "ui/MenuPage.h"
 #include "ui/TextModule.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuPage.h"
 
 #include <cmath>
 #include <limits>

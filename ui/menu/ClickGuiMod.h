@@ -91,7 +91,17 @@ public:
     bool injectNotification{true};
     bool ignoreF1{};
 
+    // The opening, stepped by each frame of the menu from 0 to the alphas of the backdrop's colours, and to 1.
+    float backdropAlphaLight{};
+    float backdropAlphaDark{};
+    float openScale{};
+    /// Set by a page that has the menu stay open through the load of a config: the next onEnable() doesn't play the
+    /// opening again.
+    bool reopen{};
+
 private:
+    void warnOfMissingBackground();
+
     void declareGeneral();
     void declareBackground();
     void declareModules();
@@ -99,6 +109,8 @@ private:
     void declareSettings();
     void declareButtons();
     void declareBehaviour();
+
+    bool backgroundWarned_{};
 };
 
 } // namespace velmor

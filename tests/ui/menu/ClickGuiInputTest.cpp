@@ -1,9 +1,9 @@
-#include "ui/ClickGuiInput.h"
+#include "ui/menu/ClickGuiInput.h"
 
 #include "modules/InputState.h"
 #include "modules/ModuleManager.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/ClickGuiMod.h"
+#include "ui/menu/ClickGuiMod.h"
 
 #include <functional>
 

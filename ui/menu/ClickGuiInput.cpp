@@ -1,4 +1,4 @@
-#include "ui/ClickGuiInput.h"
+#include "ui/menu/ClickGuiInput.h"
 
 #include "core/Client.h"
 #include "core/Relaxed.h"
@@ -8,7 +8,9 @@
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiMod.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/HudEditor.h"
+#include "ui/menu/MenuPage.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +65,9 @@ bool isMovementKey(std::int32_t key) {
 
 /// A press while the menu is open. True if it closes the menu but is meant for the game as well.
 bool pressInMenu(ClickGuiMod& menu, std::int32_t key) {
-    if (clickGuiInput.waitingKeySetting != nullptr) {
+    if (readRelaxed(menuPage) == MenuPage::HudEditor) {
+        editorKey(key, true);
+    } else if (clickGuiInput.waitingKeySetting != nullptr) {
         if (key == escapeKey) {
             clickGuiInput.waitingKeySetting = nullptr;
         } else {

@@ -1,4 +1,4 @@
-#include "ui/MenuPage.h"
+#include "ui/menu/MenuPage.h"
 
 namespace velmor {
 

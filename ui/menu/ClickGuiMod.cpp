@@ -1,11 +1,17 @@
-#include "ui/ClickGuiMod.h"
+#include "ui/menu/ClickGuiMod.h"
 
+#include "core/Chat.h"
 #include "core/Client.h"
+#include "core/ClientPaths.h"
 #include "core/CurrentScreen.h"
 #include "core/Relaxed.h"
+#include "core/SystemHelpers.h"
 #include "core/host/Actor.h"
 #include "core/host/Game.h"
-#include "ui/ClickGuiInput.h"
+#include "ui/menu/ClickGuiInput.h"
+#include "ui/menu/MenuImages.h"
+
+#include <utility>
 
 namespace velmor {
 namespace {
@@ -41,11 +47,28 @@ ClickGuiMod::ClickGuiMod() : Module(openKey, 4, "The clickgui - toggle everythin
 }
 
 void ClickGuiMod::onEnable() {
+    if (!std::exchange(reopen, false)) {
+        backdropAlphaLight = 0;
+        backdropAlphaDark = 0;
+        openScale = 0;
+    }
     clickGuiInput.justOpened = true;
     // A config that is read at the start may have stored an open menu. The game is not to be touched then.
     if (readRelaxed(inputReady)) {
         client.gameClient->releaseMouse();
+        findMenuImages();
+        warnOfMissingBackground();
     }
+}
+
+void ClickGuiMod::warnOfMissingBackground() {
+    if (!customBackground || backgroundWarned_ || !menuImages.background.empty()) {
+        return;
+    }
+    backgroundWarned_ = true;
+    printChat("Background file not found! Place your desired background as background.png in the directory copied to "
+              "your clipboard. Press Win + R and paste the text, then press enter");
+    copyToClipboard(ClientPaths::images().string());
 }
 
 void ClickGuiMod::onDisable() {

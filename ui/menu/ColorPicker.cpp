@@ -1,0 +1,9 @@
+#include "ui/menu/ColorPicker.h"
+
+namespace velmor {
+
+void openColorPicker(ColorField& /*field*/) {}
+
+void drawColorPicker() {}
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "ui/menu/ConfigPage.h"
+
+namespace velmor {
+
+void drawConfigPage() {}
+
+} // namespace velmor

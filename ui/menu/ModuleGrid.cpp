@@ -1,0 +1,7 @@
+#include "ui/menu/ModuleGrid.h"
+
+namespace velmor {
+
+void drawModuleGrid() {}
+
+} // namespace velmor

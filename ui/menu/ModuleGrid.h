@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velmor {
+
+class Module;
+
+/// The modules page: a card for every module whose name holds the search text, favourites first. Into the batch of
+/// triangles that is open.
+void drawModuleGrid();
+
+} // namespace velmor

@@ -1,0 +1,109 @@
+#include "ui/menu/Tabs.h"
+
+#include "core/ClientPaths.h"
+#include "core/Relaxed.h"
+#include "core/SystemHelpers.h"
+#include "modules/ModuleManager.h"
+#include "ui/Shapes.h"
+#include "ui/menu/ClickGuiInput.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuPage.h"
+#include "ui/menu/MenuWindow.h"
+#include "ui/menu/Widgets.h"
+
+#include <array>
+#include <string>
+
+namespace velmor {
+namespace {
+
+struct Tab {
+    MenuPage page;
+    std::string label;
+};
+
+const std::array<Tab, 4>& tabs() {
+    static const std::array<Tab, 4> all{{{MenuPage::Modules, "Modules"},
+                                         {MenuPage::Configs, "Config Manager"},
+                                         {MenuPage::Settings, "Client Settings"},
+                                         {MenuPage::HudEditor, "HUD Editor"}}};
+    return all;
+}
+
+/// The settings page is the tab's only while it shows the menu's own settings.
+bool isCurrent(MenuPage page) {
+    return readRelaxed(menuPage) == page &&
+           (page != MenuPage::Settings || menuWindow.settingsTarget == menuWindow.settings);
+}
+
+void openTab(MenuPage page) {
+    clickGuiInput.scroll = 0;
+    if (page == MenuPage::Settings) {
+        showSettingsOf(*menuWindow.settings);
+    } else {
+        showPage(page);
+    }
+}
+
+void drawTab(const Tab& tab, const RectF& box) {
+    const Theme& theme = menuWindow.theme;
+    Color fill = theme.buttonFill;
+    if (isUnderMouse(box)) {
+        fill = theme.buttonHover;
+    } else if (isCurrent(tab.page)) {
+        fill.a = theme.buttonHover.a - 0.05F;
+    }
+    drawBox(box, fill, theme.buttonOutline, menuWindow.settings->buttonCornerRadius);
+    drawCenteredLabel(box, tab.label, 1.0F);
+    if (takeLeftClick(box)) {
+        openTab(tab.page);
+    }
+}
+
+void drawFolder(Vec2 place, float height) {
+    const auto yellow = [](int r, int g, int b) {
+        return Color{static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F, 1};
+    };
+    const auto [left, top] = place;
+    fillRectVerts({left + 0.25F, top - 1, left + 4, top}, yellow(200, 180, 50), 1);
+    fillRectVerts({left + 0.25F, top, left + height + 3, top + 0.5F}, yellow(200, 170, 50), 1);
+    fillRectVerts({left + 0.25F, top + 0.5F, left + height + 3, top + height + 0.75F}, yellow(255, 225, 90), 1);
+}
+
+} // namespace
+
+void drawTabs() {
+    const MenuWindow& window = menuWindow;
+    RectF box{window.panelX + 2.5F, window.sectionY + window.settings->modulePadding, window.sectionX - 2.5F, 0};
+    for (const Tab& tab : tabs()) {
+        box.y1 = box.y0 + 20;
+        drawTab(tab, box);
+        box.y0 += 22.5F;
+    }
+}
+
+bool drawCopyPathButton() {
+    // The blanks make room for the folder.
+    static const std::string label = "       Copy Client Path";
+    static const std::string hint = "Paste this into File Explorer or hit Win+R, paste, and enter";
+    constexpr float scale = 0.75F;
+    const MenuWindow& window = menuWindow;
+    const RectF box{window.panelX + 5, window.panelBottom() - 20, window.sectionX - 5, window.panelBottom() - 5};
+    const bool hovered = isUnderMouse(box);
+    drawBox(box, hovered ? window.theme.buttonHover : window.theme.buttonFill, window.theme.buttonOutline, 6.0F);
+    if (hovered) {
+        menuWindow.tooltip = hint;
+    }
+    const float fitting = fittingScale(label, scale, box.x1 - box.x0);
+    const Vec2 place{(box.x0 + box.x1 - labelWidth(label, fitting)) * 0.5F,
+                     (box.y0 + box.y1 - labelHeight(fitting)) * 0.5F};
+    drawFolder(place, labelHeight(fitting));
+    drawLabel(place, label, fitting);
+    if (!takeLeftClick(box)) {
+        return false;
+    }
+    copyToClipboard(ClientPaths::root().string());
+    return true;
+}
+
+} // namespace velmor

@@ -1,0 +1,106 @@
+#include "ui/menu/Widgets.h"
+
+#include "core/Relaxed.h"
+#include "ui/Pointer.h"
+#include "ui/Shapes.h"
+#include "ui/Text.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuWindow.h"
+
+#include <algorithm>
+
+namespace velmor {
+namespace {
+
+constexpr Color white{1, 1, 1, 1};
+
+bool takeClick(bool& click, const RectF& box) {
+    if (!readRelaxed(click) || !isUnderMouse(box)) {
+        return false;
+    }
+    writeRelaxed(click, false);
+    return true;
+}
+
+} // namespace
+
+bool isInBox(const RectF& box, Vec2 place) {
+    return place.x >= box.x0 && place.x < box.x1 && place.y >= box.y0 && place.y < box.y1;
+}
+
+bool isUnderMouse(const RectF& box) {
+    return isInBox(box, menuWindow.mouse());
+}
+
+bool takeLeftClick(const RectF& box) {
+    return takeClick(pointer.leftClick, box);
+}
+
+bool takeRightClick(const RectF& box) {
+    return takeClick(pointer.rightClick, box);
+}
+
+bool isLeftHeld() {
+    return readRelaxed(pointer.leftHeld);
+}
+
+float fractionBetween(float position, float start, float end) {
+    return end > start ? std::clamp((position - start) / (end - start), 0.0F, 1.0F) : 0.0F;
+}
+
+void offerTooltip(const std::string& description) {
+    if (menuWindow.settings->showTooltips && !description.empty()) {
+        menuWindow.tooltip = description;
+    }
+}
+
+bool drawButton(const RectF& box) {
+    const Theme& theme = menuWindow.theme;
+    drawBox(box, isUnderMouse(box) ? theme.buttonHover : theme.buttonFill, theme.buttonOutline,
+            menuWindow.settings->buttonCornerRadius);
+    return takeLeftClick(box);
+}
+
+void drawBox(const RectF& box, const Color& fill, const Color& outline, float radius, std::uint16_t flags) {
+    const ClickGuiMod& settings = *menuWindow.settings;
+    roundedRectOutlinedVerts(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0, settings.roundingSmoothness, fill,
+                             outline, settings.roundingOutlineSize, flags, radius);
+}
+
+void drawPlainBox(const RectF& box, const Color& fill, float radius, std::uint16_t flags) {
+    roundedRectVerts(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0, menuWindow.settings->roundingSmoothness, fill,
+                     flags, radius);
+}
+
+void drawBorderedRect(const RectF& box) {
+    constexpr Color fill{18 / 255.0F, 18 / 255.0F, 18 / 255.0F, 1};
+    constexpr Color border{50 / 255.0F, 50 / 255.0F, 50 / 255.0F, 1};
+    fillRectVerts({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, border, border.a);
+    fillRectVerts(box, fill, fill.a);
+}
+
+void drawLabel(Vec2 position, const std::string& text, float scale) {
+    drawText(position, text, white, scale, 1, fontIndex::notoSans, false);
+}
+
+void drawCenteredLabel(const RectF& box, const std::string& text, float scale, bool shadow) {
+    const float fitting = fittingScale(text, scale, box.x1 - box.x0);
+    const Vec2 place{(box.x0 + box.x1 - labelWidth(text, fitting)) * 0.5F,
+                     (box.y0 + box.y1 - labelHeight(fitting)) * 0.5F};
+    drawText(place, text, white, fitting, 1, fontIndex::notoSans, shadow);
+}
+
+float fittingScale(const std::string& text, float scale, float width) {
+    const float wanted = labelWidth(text, scale);
+    return wanted > width ? scale * std::max(width, 0.0F) / wanted : scale;
+}
+
+float labelWidth(const std::string& text, float scale) {
+    return textWidth(text, scale, fontIndex::notoSans);
+}
+
+float labelHeight(float scale) {
+    return textHeight(scale, fontIndex::notoSans);
+}
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "ui/menu/settings/DropDown.h"
+
+namespace velmor {
+
+void drawOpenDropDown() {}
+
+} // namespace velmor

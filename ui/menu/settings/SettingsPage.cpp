@@ -1,0 +1,9 @@
+#include "ui/menu/settings/SettingsPage.h"
+
+namespace velmor {
+
+void drawSettingsPage() {}
+
+void leaveSettingsPage() {}
+
+} // namespace velmor
