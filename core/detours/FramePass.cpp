@@ -16,6 +16,7 @@
 #include "ui/ClickGuiMod.h"
 #include "ui/DebugOverlay.h"
 #include "ui/HudPass.h"
+#include "ui/NotificationPass.h"
 #include "ui/Pointer.h"
 #include "ui/RenderFrame.h"
 #include "ui/Text.h"
@@ -145,6 +146,7 @@ void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
         moduleManager().fireRenderHud(context);
     }
     measureFrame();
+    renderNotifications();
     clearClicks();
     flushText();
     if (player == nullptr) {
