@@ -3,7 +3,6 @@
 #include "core/Client.h"
 #include "core/Notification.h"
 #include "modules/ModuleManager.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/LineBuffer.h"
 #include "ui/Notifications.h"
 #include "ui/Rainbow.h"
@@ -11,6 +10,7 @@
 #include "ui/RoundedRect.h"
 #include "ui/Shapes.h"
 #include "ui/Text.h"
+#include "ui/menu/ClickGuiMod.h"
 
 #include <algorithm>
 #include <cmath>

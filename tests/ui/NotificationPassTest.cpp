@@ -3,8 +3,8 @@
 #include "core/Notification.h"
 #include "modules/ModuleManager.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/ClickGuiMod.h"
 #include "ui/Notifications.h"
+#include "ui/menu/ClickGuiMod.h"
 
 #include <gmock/gmock.h>
 #include <limits>
