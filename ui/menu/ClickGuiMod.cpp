@@ -9,6 +9,7 @@
 #include "core/host/Actor.h"
 #include "core/host/Game.h"
 #include "ui/menu/ClickGuiInput.h"
+#include "ui/menu/ColorPicker.h"
 #include "ui/menu/MenuImages.h"
 
 #include <utility>
@@ -73,6 +74,7 @@ void ClickGuiMod::warnOfMissingBackground() {
 
 void ClickGuiMod::onDisable() {
     clickGuiInput.searchActive = false;
+    leaveColorPicker();
     if (readRelaxed(inputReady) && currentScreen.name == screenName::hud) {
         client.gameClient->grabMouse();
     }

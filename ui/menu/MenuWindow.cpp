@@ -124,6 +124,7 @@ void drawPage() {
         drawModuleGrid();
         break;
     case MenuPage::Configs:
+        clickGuiInput.scroll += ticks * wheelNotch;
         drawConfigPage();
         break;
     case MenuPage::Settings:
@@ -216,6 +217,7 @@ void renderClickGui() {
 
 void showPage(MenuPage page) {
     leaveSettingsPage();
+    leaveColorPicker();
     clickGuiInput.searchActive = false;
     clickGuiInput.settingsScroll = 0;
     writeRelaxed(menuPage, page);
