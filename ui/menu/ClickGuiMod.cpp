@@ -10,6 +10,7 @@
 #include "core/host/Game.h"
 #include "ui/menu/ClickGuiInput.h"
 #include "ui/menu/MenuImages.h"
+#include "ui/menu/settings/SettingsPage.h"
 
 #include <utility>
 
@@ -73,6 +74,7 @@ void ClickGuiMod::warnOfMissingBackground() {
 
 void ClickGuiMod::onDisable() {
     clickGuiInput.searchActive = false;
+    leaveSettingsPage();
     if (readRelaxed(inputReady) && currentScreen.name == screenName::hud) {
         client.gameClient->grabMouse();
     }
