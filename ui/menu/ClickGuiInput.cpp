@@ -8,6 +8,7 @@
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleManager.h"
+#include "ui/Pointer.h"
 #include "ui/menu/ClickGuiMod.h"
 #include "ui/menu/HudEditor.h"
 #include "ui/menu/MenuPage.h"
@@ -102,7 +103,9 @@ void clickGuiKey(std::int32_t key, bool pressed, bool* cancel) {
 }
 
 void clickGuiMouse(std::int32_t index, bool pressed) {
-    if (readRelaxed(inputReady) && pressed && index >= rightButton) {
+    if (readRelaxed(inputReady) && pressed && index >= rightButton && clickGuiInput.waitingKeySetting != nullptr) {
+        // Or the press would also be a click on what is under the mouse.
+        writeRelaxed(pointer.rightClick, false);
         bindWaiting(index == rightButton ? keyCode::unbound : keyCode::ofMouseIndex(index));
     }
 }

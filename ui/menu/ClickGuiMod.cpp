@@ -9,8 +9,8 @@
 #include "core/host/Actor.h"
 #include "core/host/Game.h"
 #include "ui/menu/ClickGuiInput.h"
-#include "ui/menu/ColorPicker.h"
 #include "ui/menu/MenuImages.h"
+#include "ui/menu/MenuWindow.h"
 
 #include <utility>
 
@@ -73,8 +73,7 @@ void ClickGuiMod::warnOfMissingBackground() {
 }
 
 void ClickGuiMod::onDisable() {
-    clickGuiInput.searchActive = false;
-    leaveColorPicker();
+    leavePage();
     if (readRelaxed(inputReady) && currentScreen.name == screenName::hud) {
         client.gameClient->grabMouse();
     }

@@ -215,10 +215,14 @@ void renderClickGui() {
     clearClicks();
 }
 
-void showPage(MenuPage page) {
+void leavePage() {
     leaveSettingsPage();
     leaveColorPicker();
     clickGuiInput.searchActive = false;
+}
+
+void showPage(MenuPage page) {
+    leavePage();
     clickGuiInput.settingsScroll = 0;
     writeRelaxed(menuPage, page);
 }

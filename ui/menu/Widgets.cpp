@@ -40,8 +40,18 @@ bool takeRightClick(const RectF& box) {
     return takeClick(pointer.rightClick, box);
 }
 
+bool takeAnyLeftClick() {
+    const bool clicked = readRelaxed(pointer.leftClick);
+    writeRelaxed(pointer.leftClick, false);
+    return clicked;
+}
+
 bool isLeftHeld() {
     return readRelaxed(pointer.leftHeld);
+}
+
+bool isRightHeld() {
+    return readRelaxed(pointer.rightHeld);
 }
 
 float fractionBetween(float position, float start, float end) {
@@ -83,6 +93,12 @@ void drawLabel(Vec2 position, const std::string& text, float scale) {
     drawText(position, text, white, scale, 1, fontIndex::notoSans, false);
 }
 
+float drawFittingLabel(Vec2 position, const std::string& text, float scale, float width) {
+    const float fitting = fittingScale(text, scale, width);
+    drawLabel({position.x, position.y + (labelHeight(scale) - labelHeight(fitting)) * 0.5F}, text, fitting);
+    return labelWidth(text, fitting);
+}
+
 void drawCenteredLabel(const RectF& box, const std::string& text, float scale, bool shadow) {
     const float fitting = fittingScale(text, scale, box.x1 - box.x0);
     const Vec2 place{(box.x0 + box.x1 - labelWidth(text, fitting)) * 0.5F,
@@ -92,7 +108,8 @@ void drawCenteredLabel(const RectF& box, const std::string& text, float scale, b
 
 float fittingScale(const std::string& text, float scale, float width) {
     const float wanted = labelWidth(text, scale);
-    return wanted > width ? scale * std::max(width, 0.0F) / wanted : scale;
+    const float room = std::max(width, 0.0F);
+    return wanted > room ? scale * room / wanted : scale;
 }
 
 float labelWidth(const std::string& text, float scale) {

@@ -18,7 +18,10 @@ namespace velmor {
 /// True if the mouse was just pressed on `box` and nobody has taken that click yet; it is taken then.
 [[nodiscard]] bool takeLeftClick(const RectF& box);
 [[nodiscard]] bool takeRightClick(const RectF& box);
+/// Wherever the mouse is.
+[[nodiscard]] bool takeAnyLeftClick();
 [[nodiscard]] bool isLeftHeld();
+[[nodiscard]] bool isRightHeld();
 /// Where `position` lies between `start` and `end`, from 0 to 1; beyond them the nearer end. 0 if they are one place.
 [[nodiscard]] float fractionBetween(float position, float start, float end);
 /// Shows `description` as the tooltip if the user wants tooltips and there is something to show.
@@ -39,6 +42,9 @@ void drawBorderedRect(const RectF& box);
 
 /// White text in the menu's font, without a shadow, with its top left corner at `position`.
 void drawLabel(Vec2 position, const std::string& text, float scale);
+/// The same for a text that may be at most `width` wide: one that is wider is drawn smaller, in the middle of the
+/// height that it would have had. The answer is how wide it is.
+float drawFittingLabel(Vec2 position, const std::string& text, float scale, float width);
 /// In the middle of `box`, white. A text that is wider than the box is drawn smaller.
 void drawCenteredLabel(const RectF& box, const std::string& text, float scale, bool shadow = false);
 /// The largest scale up to `scale` in which `text` is at most `width` wide.

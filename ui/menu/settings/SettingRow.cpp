@@ -1,0 +1,50 @@
+#include "ui/menu/settings/SettingRow.h"
+
+#include "ui/LineBuffer.h"
+#include "ui/Text.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuWindow.h"
+#include "ui/menu/Widgets.h"
+
+#include <string>
+
+namespace velmor {
+namespace {
+
+constexpr float nameScale = 0.9F;
+constexpr float newScale = 0.8F;
+constexpr float newGap = 2;
+
+const std::string& newMark() {
+    static const std::string text = "NEW";
+    return text;
+}
+
+} // namespace
+
+bool SettingRow::isUnderMouse(const RectF& box) const {
+    return reacts && velmor::isUnderMouse(box);
+}
+
+bool SettingRow::takeLeftClick(const RectF& box) const {
+    return reacts && velmor::takeLeftClick(box);
+}
+
+bool SettingRow::takeRightClick(const RectF& box) const {
+    return reacts && velmor::takeRightClick(box);
+}
+
+void SettingRow::drawName(float end, std::string_view suffix) const {
+    const bool isMarked = setting.isNew && menuWindow.settings->displayNew;
+    const LineBuffer line;
+    line.text = setting.name;
+    line.text += suffix;
+    const float forMark = isMarked ? newGap + labelWidth(newMark(), newScale) : 0;
+    const float width = drawFittingLabel({left, y + 1}, line.text, nameScale, end - left - forMark);
+    if (isMarked) {
+        constexpr Color red{1, 0, 0, 1};
+        drawText({left + width + newGap, y + 1}, newMark(), red, newScale, 1, fontIndex::notoSans, false);
+    }
+}
+
+} // namespace velmor

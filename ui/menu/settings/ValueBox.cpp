@@ -1,0 +1,42 @@
+#include "ui/menu/settings/ValueBox.h"
+
+#include "ui/menu/MenuWindow.h"
+#include "ui/menu/Widgets.h"
+#include "ui/menu/settings/SettingRow.h"
+
+namespace velmor {
+namespace {
+
+constexpr float radius = 2.835F;
+
+} // namespace
+
+RectF valueBox(const SettingRow& row) {
+    const float top = row.y + 1;
+    const float left = menuWindow.panelRight() - 5 - menuWindow.sectionW * 0.3F;
+    return {left, top, row.boxRight, top + SettingRow::innerHeight};
+}
+
+void drawValueBox(const SettingRow& row, OpenSide open) {
+    RectF box = valueBox(row);
+    const float shade = row.isUnderMouse(box) ? 0.1F : 0.0F;
+    std::uint16_t flags = roundedRect::allCorners;
+    // The band with the round corners is left out, and so it is put where the box has ended already.
+    if (open == OpenSide::Below) {
+        box.y1 += radius;
+        flags = roundedRect::topLeft | roundedRect::topRight | roundedRect::noBottom;
+    } else if (open == OpenSide::Above) {
+        box.y0 -= radius;
+        flags = roundedRect::bottomLeft | roundedRect::bottomRight | roundedRect::noTop;
+    }
+    drawPlainBox(box, {shade, shade, shade, 0.5F}, radius, flags);
+}
+
+void drawValueText(const SettingRow& row, const std::string& text, float end) {
+    constexpr float scale = 0.75F;
+    const RectF box = valueBox(row);
+    const float left = box.x0 + 2.5F;
+    drawFittingLabel({left, (box.y0 + box.y1 - labelHeight(scale)) * 0.5F}, text, scale, end - left);
+}
+
+} // namespace velmor
