@@ -14,7 +14,7 @@ protected:
         static constexpr const char* window[] = {"[1280,720]", "[854,480]", "[320,240]", "[1920,1080]", "[1,1]"};
         const int kind = below(200);
         if (kind < 90) {
-            return "mouse " + std::to_string(below(1300) - 10) + ' ' + std::to_string(below(740) - 10);
+            return "mouse " + std::to_string(below(1300)) + ' ' + std::to_string(below(740));
         }
         if (kind < 150) {
             static constexpr const char* how[] = {"down", "up", "click"};
@@ -47,10 +47,10 @@ protected:
         startInWorld();
     }
 
-    nlohmann::json saved() {
-        run("chat .config save");
-        run("run 1");
-        return config();
+    /// What a config says after it was loaded and saved again.
+    nlohmann::json afterLoading(const std::string& name) {
+        play("chat .config load " + name + "\nrun 1\nchat .config save\nrun 1");
+        return nlohmann::json::parse(file("Configs/" + name + ".conf"));
     }
 
 private:
@@ -76,6 +76,30 @@ TEST_F(MenuStormTest, NothingBreaksAndNothingStaysHeld) {
         play("key 27 tap\nrun 2");
     }
     EXPECT_FALSE(menuIsOpen());
+
+    // A value out of its range would change when it is read.
+    play("chat .config save\nrun 1");
+    int configs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root() / "Configs")) {
+        const std::string name = entry.path().stem().string();
+        const auto stored = nlohmann::json::parse(readFile(entry.path()));
+        EXPECT_EQ(afterLoading(name), stored) << name;
+        ++configs;
+    }
+    EXPECT_GT(configs, 0);
+
+    // Nobody holds anything any more: the mouse alone changes nothing, on no page.
+    openMenu();
+    for (const char* const tab : {"Modules", "Config Manager", "Client Settings", "HUD Editor"}) {
+        clickOn(tab);
+        play("mouse 10 10\nrun 1\nchat .config save\nrun 1");
+        const std::string before = file("Configs/default.conf");
+        for (int x = 20; x < 1280; x += 40) {
+            play("mouse " + std::to_string(x) + ' ' + std::to_string(x / 2) + "\nrun 1");
+        }
+        play("chat .config save\nrun 1");
+        EXPECT_EQ(file("Configs/default.conf"), before) << tab;
+    }
 }
 
 } // namespace
