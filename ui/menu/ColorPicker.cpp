@@ -179,7 +179,8 @@ void drawNumbers(const ColorPickerLayout& layout) {
 }
 
 bool drawLabeledButton(const RectF& box, const std::string& label, float scale) {
-    drawCenteredLabel({box.x0 + 2 * scale, box.y0, box.x1 - 2 * scale, box.y1}, label, scale);
+    constexpr float labelScale = 0.9F;
+    drawCenteredLabel({box.x0 + 2 * scale, box.y0, box.x1 - 2 * scale, box.y1}, label, labelScale * scale);
     return drawButton(box);
 }
 

@@ -33,14 +33,14 @@ ColorPickerLayout::ColorPickerLayout() {
         return RectF{side + from * kx, bottom - 15 * ky, side + (from + 30) * kx, bottom};
     };
     saveButton = button(10);
-    // Further to the right it would stand out of the panel.
+    // Both ends on the panel, whose edge is 75 to the right of the strips.
     cancelButton = button(42);
 
     textScale = 0.75F * ky;
     textWidth = cancelButton.x1 - saveButton.x0;
     text = {saveButton.x0,
             std::min((top + bottom) * 0.5F + 2.5F * ky, saveButton.y0 - 2 * ky - lines * labelHeight(textScale))};
-    preview = {saveButton.x0, top + 5 * ky, side + 75 * kx, text.y - 2.5F * ky};
+    preview = {saveButton.x0, top + 5 * ky, cancelButton.x1, text.y - 2.5F * ky};
 }
 
 } // namespace velmor

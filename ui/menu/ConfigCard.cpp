@@ -13,6 +13,8 @@ namespace {
 constexpr float nameScale = 0.9F;
 /// Below that a name is shown as the tooltip as well.
 constexpr float readableScale = 0.5F;
+/// And below that as the tooltip only.
+constexpr float smallestScale = 0.15F;
 /// Nobody hits a button that is smaller.
 constexpr float smallestButton = 4;
 
@@ -30,14 +32,14 @@ CardLayout placeParts(const RectF& card, bool isCurrent) {
     // Margin, button, gap, button, margin; and a gap, the name, a gap, the buttons with their margin.
     constexpr float widthOfAll = 5 + 19.5F + 1 + 19.5F + 5;
     const float nameHeight = labelHeight(nameScale);
-    const float heightOfAll = 1 + nameHeight + 1 + 15;
+    const float heightOfAll = 3 + nameHeight + 1 + 15;
     const float width = card.x1 - card.x0;
     const float height = card.y1 - card.y0;
     const float kx = std::min(1.0F, width / widthOfAll);
     const float ky = std::min(1.0F, height / heightOfAll);
 
     CardLayout layout;
-    layout.buttonScale = ky;
+    layout.buttonScale = std::min(kx, ky);
     layout.save = {card.x0 + 5 * kx, card.y1 - 15 * ky, isCurrent ? card.x1 - 10 * kx : card.x0 + 24.5F * kx,
                    card.y1 - 5 * ky};
     layout.remove = {card.x1 - 24.5F * kx, layout.save.y0, card.x1 - 5 * kx, layout.save.y1};
@@ -81,7 +83,7 @@ bool drawCardButton(const RectF& box, const CardButton& button, float scale) {
     const bool hovered = isUnderMouse(shown);
     drawPlainBoxOnPage(box, hovered ? button.hoverFill : button.fill, menuWindow.settings->buttonCornerRadius);
     if (isWhollyOnPage(box)) {
-        drawCenteredLabel({box.x0 + 1, box.y0, box.x1 - 1, box.y1}, button.label, scale, true);
+        drawCenteredLabel(box, button.label, scale, true);
     }
     if (hovered) {
         offerTooltip(button.hint);
@@ -98,10 +100,11 @@ Color cardFill(bool hovered, bool isCurrent) {
 }
 
 void drawName(const CardLayout& layout, const std::string& name, bool hovered) {
-    if (isWhollyOnPage(layout.name)) {
+    const float scale = fittingScale(name, layout.nameScale, layout.name.x1 - layout.name.x0);
+    if (scale >= smallestScale && isWhollyOnPage(layout.name)) {
         drawCenteredLabel(layout.name, name, layout.nameScale);
     }
-    if (hovered && fittingScale(name, layout.nameScale, layout.name.x1 - layout.name.x0) < readableScale) {
+    if (hovered && scale < readableScale) {
         offerTooltip(name);
     }
 }
