@@ -1,6 +1,7 @@
-// A frame with all text elements on: what it costs, how many vertices it makes, and what it allocates once warm. The
-// game's side does nothing but count, so that the figures are the client's own.
+// A frame with all text elements on: what it costs, how many vertices it makes, and what it allocates once
+// warm.
 
+#include "bench/CountingGame.h"
 #include "core/host/Components.h"
 #include "modules/ModuleManager.h"
 #include "modules/hud/ArrowsCount.h"
@@ -17,67 +18,12 @@
 #include "modules/hud/ReachDisplay.h"
 #include "modules/hud/ServerDisplay.h"
 #include "modules/hud/Watermark.h"
-#include "tests/ui/StandInGame.h"
 #include "ui/HudPass.h"
 #include "ui/Text.h"
 #include "ui/menu/ClickGuiMod.h"
 
-#include <atomic>
-#include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<std::int64_t> allocations;
-
-} // namespace
-
-// Not inlined, or g++ takes the pair of new and free() for a mistake.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* const memory = std::malloc(size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
-
 namespace velmor {
 namespace {
-
-class CountingTessellator final : public Tessellator {
-public:
-    void begin(Primitive /*primitive*/, std::int32_t /*reserve*/, std::int32_t /*flags*/) override {}
-    void color(float /*r*/, float /*g*/, float /*b*/, float /*a*/) override {}
-    void vertex(float /*x*/, float /*y*/, float /*z*/) override { ++vertices; }
-    void vertexUv(float /*x*/, float /*y*/, float /*z*/, float /*u*/, float /*v*/) override { ++vertices; }
-    void flush(ScreenContext* /*context*/, Material* /*material*/) override {}
-    void flushTextured(ScreenContext* /*context*/, Material* /*material*/, const Texture& /*texture*/) override {}
-
-    std::int64_t vertices{};
-};
-
-class CountingContext final : public UiRenderContext {
-public:
-    void drawText(Font* /*font*/, const TextRect& /*rect*/, const std::string& /*text*/, const Color& /*color*/,
-                  float /*alpha*/, TextAlignment /*alignment*/, const TextMeasureData& /*measure*/,
-                  const CaretMeasureData& /*caret*/) override {
-        ++texts;
-    }
-    void flushText(float /*alpha*/) override {}
-    Texture getTexture(const ResourceKey& /*key*/, bool /*forceReload*/) override { return nullptr; }
-    void drawImage(const Texture& /*texture*/, Vec2 /*position*/, Vec2 /*size*/, Vec2 /*uvPosition*/, Vec2 /*uvSize*/,
-                   int /*flag*/) override {}
-    void flushImages(const Color& /*color*/, float /*alpha*/, const std::string& /*material*/) override {}
-
-    std::int64_t texts{};
-};
 
 void registerElements(ModuleManager& manager) {
     manager.addModule<ClickGuiMod>();
@@ -99,16 +45,10 @@ void registerElements(ModuleManager& manager) {
 
 /// `withOutline`: the dearest look, and twice as many triangles.
 void hudFrame(benchmark::State& state, bool withOutline) {
-    StandInGame game;
-    CountingTessellator tessellator;
-    CountingContext context;
+    CountingGame game;
     std::array<Attribute, 8> attributes{};
     game.entities.set(game.player.entity, AttributesComponent{attributes.data(), 8});
     game.connection.serverAddress = "play.example.net";
-    game.screen.tessellator = &tessellator;
-    context.screenContext = &game.screen;
-    game.enterWorld();
-    beginUiFrame(&context, &game.gui);
     moduleManager().initModules(registerElements);
     for (Module* const module : moduleManager().getModules()) {
         if (auto* const element = dynamic_cast<TextModule*>(module)) {
@@ -117,20 +57,10 @@ void hudFrame(benchmark::State& state, bool withOutline) {
         module->enabled.set(module->isHudElement());
     }
     placeHudElements();
-    renderHudElements();
-
-    tessellator.vertices = 0;
-    context.texts = 0;
-    const std::int64_t before = allocations;
-    for (auto _ : state) {
-        beginUiFrame(&context, &game.gui);
+    game.measure(state, [] {
         renderHudElements();
         flushText();
-    }
-    const auto perFrame = benchmark::Counter::kAvgIterations;
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations - before), perFrame);
-    state.counters["texts"] = benchmark::Counter(static_cast<double>(context.texts), perFrame);
-    state.counters["vertices"] = benchmark::Counter(static_cast<double>(tessellator.vertices), perFrame);
+    });
     moduleManager().removeAll();
     moduleManager().releaseRetired();
 }

@@ -15,8 +15,10 @@ bool clientRunning = true;
 bool inputReady = false;
 
 std::shared_ptr<Notification> Client::notify(std::string title, std::string message, bool always) {
-    notifications.push_back(std::make_shared<Notification>(std::move(title), std::move(message), always));
-    return notifications.back();
+    auto card = std::make_shared<Notification>(std::move(title), std::move(message), always);
+    const std::lock_guard locked(notificationsLock);
+    notifications.push_back(card);
+    return card;
 }
 
 void addPendingChat(std::string text) {

@@ -22,8 +22,8 @@ struct Notification;
 
 /// What the whole client shares. One record, `client`, from load to unload.
 ///
-/// Only `pendingChat` has a lock. The other fields are plain values that the game's threads read and write as they
-/// come; those which two threads really touch at once are read and written through core/Relaxed.h.
+/// `pendingChat` and `notifications` have locks. The other fields are plain values that the game's threads read and
+/// write as they come; those which two threads really touch at once are read and written through core/Relaxed.h.
 struct Client {
     GameApp* gameApp{};
     GameMain* gameMain{};
@@ -49,6 +49,7 @@ struct Client {
     std::int64_t lastTickMark{};
     /// Oldest first.
     std::vector<std::shared_ptr<Notification>> notifications;
+    std::mutex notificationsLock;
     bool debugScreenShown{};
     bool hudScreenSeen{};
     bool worldRendered{};
@@ -62,7 +63,7 @@ struct Client {
     TimeList leftClicks;
     TimeList rightClicks;
 
-    /// Raises a card. The caller may set its duration.
+    /// Raises a card. The caller may set its duration. Any thread.
     std::shared_ptr<Notification> notify(std::string title, std::string message, bool always);
 };
 

@@ -249,6 +249,18 @@ bool ConfigManager::migrate() {
     return true;
 }
 
+void ConfigManager::saveAs(std::string newName) {
+    ClientPaths::ensureDirectory(ClientPaths::configs());
+    if (!configPath(newName)) {
+        printChat(fmt::format("{}Could not save config {}{}{}!", chatColor::error, chatColor::name, newName,
+                              chatColor::error));
+        return;
+    }
+    fileIsDamaged = fileIsDamaged && newName == currentName;
+    currentName = std::move(newName);
+    save();
+}
+
 void ConfigManager::save() {
     ClientPaths::ensureDirectory(ClientPaths::configs());
     logLine(fmt::format(fmt::runtime(scrambled<"Saving the config {}">()), currentName));

@@ -40,6 +40,10 @@ public:
     /// be a folder.
     void save();
 
+    /// Makes `newName` the current config without loading it, and writes what is set at present in the place of what
+    /// it holds. Throws a filesystem_error as save() does; nothing has changed then.
+    void saveAs(std::string newName);
+
     /// Deletes a config's file, and says so. The current one may be deleted: its next save makes the file again. Throws
     /// a filesystem_error if the system refuses.
     void remove(const std::string& name);

@@ -1,8 +1,10 @@
-// The stand-in game as a program: in a window with the system's time, or by a script without a display.
+// The stand-in game as a program: in a window with the system's time, or by a script, with or without
+// a display.
 
 #include "sandbox/game/WindowedGame.h"
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/script/ScriptRunner.h"
+#include "sandbox/script/ScriptWindow.h"
 
 #include <charconv>
 #include <cstdio>
@@ -10,15 +12,18 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
-constexpr const char* usage = "usage: sandbox [--client PATH] [--script FILE|-] [--size WxH] [--gui-scale N] "
-                              "[--font fixed|real]\n";
+constexpr const char* usage = "usage: sandbox [--client PATH] [--script FILE|- | --watch FILE] [--size WxH] "
+                              "[--gui-scale N] [--font fixed|real]\n";
 
 struct CommandLine {
     std::string client;
     std::string script;
+    /// The script is shown in a window.
+    bool watched{};
     sandbox::GameSetup setup;
 };
 
@@ -43,8 +48,9 @@ std::optional<CommandLine> readCommandLine(int count, char** words) {
         const std::string_view value = words[i + 1];
         if (name == "--client") {
             line.client = value;
-        } else if (name == "--script") {
+        } else if (name == "--script" || name == "--watch") {
             line.script = value;
+            line.watched = name == "--watch";
         } else if (name == "--font" && (value == "fixed" || value == "real")) {
             line.setup.fonts = value == "fixed" ? sandbox::FontMode::Fixed : sandbox::FontMode::Real;
         } else if (!(name == "--size" && readSize(value, line.setup.windowSize)) &&
@@ -66,6 +72,15 @@ int runScript(const CommandLine& line) {
     }
     std::istream& commands = line.script == "-" ? std::cin : file;
     sandbox::ScriptRunner runner(line.setup);
+    if (line.watched) {
+        std::string error;
+        auto window = sandbox::ScriptWindow::open(line.setup, error);
+        if (window == nullptr) {
+            std::fprintf(stderr, "sandbox: no window: %s. Without a display use --script.\n", error.c_str());
+            return 1;
+        }
+        runner.showIn(std::move(window));
+    }
     const auto execute = [&](const std::string& command) {
         const std::string answer = runner.execute(command);
         if (!answer.empty()) {

@@ -15,6 +15,7 @@
 #include "modules/ModuleManager.h"
 #include "ui/DebugOverlay.h"
 #include "ui/HudPass.h"
+#include "ui/NotificationPass.h"
 #include "ui/Pointer.h"
 #include "ui/RenderFrame.h"
 #include "ui/Text.h"
@@ -149,6 +150,7 @@ void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
         moduleManager().fireRenderHud(context);
     }
     measureFrame();
+    renderNotifications();
     clearClicks();
     flushText();
     if (player == nullptr) {

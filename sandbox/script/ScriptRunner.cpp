@@ -1,11 +1,14 @@
 #include "sandbox/script/ScriptRunner.h"
 
 #include "sandbox/platform/GameClock.h"
+#include "sandbox/present/MousePointer.h"
 #include "sandbox/present/Presenter.h"
 #include "sandbox/script/ScriptError.h"
+#include "sandbox/script/ScriptWindow.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -37,6 +40,10 @@ ScriptRunner::~ScriptRunner() {
     clock::stop();
 }
 
+void ScriptRunner::showIn(std::unique_ptr<ScriptWindow> window) {
+    window_ = std::move(window);
+}
+
 std::string ScriptRunner::execute(const std::string& line) {
     Arguments arguments(std::string_view(line).substr(0, line.find_last_not_of('\r') + 1));
     if (arguments.atEnd() || line[line.find_first_not_of(" \t")] == '#') {
@@ -58,6 +65,10 @@ void ScriptRunner::runFrame(std::int64_t nanoseconds) {
         throw ScriptError("a thread of the client does not come to rest");
     }
     game_.frame(nanoseconds);
+    if (window_ != nullptr) {
+        window_->show(picture(), nanoseconds);
+        isOver_ = isOver_ || window_->hasClosed();
+    }
 }
 
 void ScriptRunner::requireWorld() const {
@@ -66,18 +77,33 @@ void ScriptRunner::requireWorld() const {
     }
 }
 
-void ScriptRunner::writePicture(const std::string& path) {
-    std::string error;
-    if (presenter_ == nullptr) {
-        const clock::OwnThreads ours;
-        presenter_ = Presenter::offscreen(fonts_, error);
-        if (presenter_ == nullptr) {
+DrawList ScriptRunner::picture() const {
+    DrawList picture = game_.renderer.list;
+    game_.completePicture(picture, std::numeric_limits<int>::max());
+    if (!game_.main.mouseGrabbed) {
+        addMousePointer(picture, game_.client.cursorPosition);
+    }
+    return picture;
+}
+
+Presenter& ScriptRunner::presenter() {
+    if (window_ != nullptr) {
+        return window_->presenter();
+    }
+    if (offscreen_ == nullptr) {
+        const clock::OwnThreads ofTheDriver;
+        std::string error;
+        offscreen_ = Presenter::offscreen(fonts_, error);
+        if (offscreen_ == nullptr) {
             throw ScriptError(error);
         }
     }
-    DrawList picture = game_.renderer.list;
-    game_.completePicture(picture, std::numeric_limits<int>::max());
-    if (!presenter_->writePng(picture, path, error)) {
+    return *offscreen_;
+}
+
+void ScriptRunner::writePicture(const std::string& path) {
+    std::string error;
+    if (!presenter().writePng(picture(), path, error)) {
         throw ScriptError(error);
     }
 }

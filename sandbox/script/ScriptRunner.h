@@ -15,6 +15,7 @@ namespace sandbox {
 
 class Presenter;
 class ScriptRunner;
+class ScriptWindow;
 
 /// A command of a script. Its handler reads all of its arguments before it changes anything, and throws ScriptError for
 /// what is wrong with them; what it gives is the answer without its "ok".
@@ -34,9 +35,12 @@ public:
     explicit ScriptRunner(const GameSetup& setup);
     ~ScriptRunner();
 
+    /// Shows every frame in that window from now on; the script is over when it is closed.
+    void showIn(std::unique_ptr<ScriptWindow> window);
+
     /// Does what the line says. The answer is one JSON object on one line; empty for a comment or an empty line.
     std::string execute(const std::string& line);
-    /// The script has asked for the end.
+    /// The script, or who watched it, has asked for the end.
     [[nodiscard]] bool isOver() const { return isOver_; }
 
     // The commands, by name.
@@ -69,13 +73,17 @@ private:
     void runFrame(std::int64_t nanoseconds);
     void requireWorld() const;
     void writePicture(const std::string& path);
+    [[nodiscard]] DrawList picture() const;
+    [[nodiscard]] Presenter& presenter();
     [[nodiscard]] Json chatBoxAnswer() const;
 
     GameCode code_;
     FontMode fonts_;
     Game game_;
     ClientWatch client_;
-    std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<ScriptWindow> window_;
+    /// Only without a window, and only when a picture was asked for.
+    std::unique_ptr<Presenter> offscreen_;
     bool isOver_{};
 };
 

@@ -89,8 +89,10 @@ nlohmann::json ClientTest::config() const {
 }
 
 void ClientTest::writeConfig(const nlohmann::json& modules) const {
+    nlohmann::json config = modules;
+    config["ClickGui"].emplace("Inject notification", false);
     std::filesystem::create_directories(root() / "Configs");
-    writeFile(root() / "Configs" / "default.conf", modules.dump());
+    writeFile(root() / "Configs" / "default.conf", config.dump());
 }
 
 } // namespace velmor::test

@@ -37,7 +37,8 @@ protected:
     [[nodiscard]] std::filesystem::path root() const;
     [[nodiscard]] std::string file(const std::string& name) const { return readFile(root() / name); }
     [[nodiscard]] nlohmann::json config() const;
-    /// Puts a config in place before the client starts: `modules` is what it says of some modules.
+    /// Puts a config in place before the client starts: `modules` is what it says of some modules. There is no card at
+    /// the start unless it asks for one.
     void writeConfig(const nlohmann::json& modules) const;
 
 private:

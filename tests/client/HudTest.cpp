@@ -158,7 +158,7 @@ TEST_F(HudTest, NothingThatAConfigHoldsBreaksThePicture) {
     for (const Case& row : cases) {
         startWithAll(row.settings);
         run("run 3");
-        EXPECT_EQ(clientTexts().empty(), row.refused) << row.name;
+        EXPECT_EQ(clientTexts().size() < elements.size() / 2, row.refused) << row.name;
         expectNumbers(row.name);
         eject();
         std::filesystem::remove(root() / "Configs" / "default.conf");

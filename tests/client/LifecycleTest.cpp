@@ -47,7 +47,8 @@ TEST_F(LifecycleTest, AFirstStartMakesTheFoldersLogsAndWritesTheDefaults) {
     EXPECT_THAT(file("logs.txt"), HasSubstr("1.21.44\n"));
     EXPECT_EQ(config().at("FPS").at("enabled"), false);
     EXPECT_EQ(config().at("prefix"), ".");
-    EXPECT_THAT(clientTexts(), ElementsAre(StartsWith("Velmor is on.")));
+    EXPECT_THAT(clientTexts(), ElementsAre(StartsWith("Velmor is on."),
+                                           "§lNotification§r\nInjected Velmor! Press L ingame to open the ClickGUI"));
 }
 
 TEST_F(LifecycleTest, AnotherGameVersionIsAWarningAndNoMore) {

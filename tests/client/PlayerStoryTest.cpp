@@ -37,7 +37,9 @@ protected:
         for (const json& ops : answers(script, "ops")) {
             std::vector<std::string>& frame = frames.emplace_back();
             for (const json& op : ops) {
-                if (op.at("by") == "client" && op.at("op") == "text") {
+                // The card that greets the player is no part of the story.
+                if (op.at("by") == "client" && op.at("op") == "text" &&
+                    !op.at("text").get<std::string>().starts_with("§lNotification")) {
                     frame.push_back(op.at("text"));
                 }
             }

@@ -223,6 +223,7 @@ public:
         gui.guiSize = {640, 360};
         screen.tessellator = &tessellator;
         screen.shaderColor = &shaderColor;
+        screen.matrices = &matrices;
         context.screenContext = &screen;
         sender.connection = &connection;
         connection.peer = &peer;
@@ -298,6 +299,7 @@ public:
 
     RecordingTessellator tessellator;
     ShaderColor shaderColor;
+    MatrixStack matrices;
     Screen screen;
     RecordingContext context;
     RecordingItems items;

@@ -10,7 +10,7 @@
 #include "core/host/Game.h"
 #include "ui/menu/ClickGuiInput.h"
 #include "ui/menu/MenuImages.h"
-#include "ui/menu/settings/SettingsPage.h"
+#include "ui/menu/MenuWindow.h"
 
 #include <utility>
 
@@ -73,8 +73,7 @@ void ClickGuiMod::warnOfMissingBackground() {
 }
 
 void ClickGuiMod::onDisable() {
-    clickGuiInput.searchActive = false;
-    leaveSettingsPage();
+    leavePage();
     if (readRelaxed(inputReady) && currentScreen.name == screenName::hud) {
         client.gameClient->grabMouse();
     }

@@ -9,5 +9,7 @@ struct ColorField;
 void openColorPicker(ColorField& field);
 /// The colour picker's page. Into the batch of triangles that is open.
 void drawColorPicker();
+/// Ends what the mouse drags on the page. The colour stays as it is.
+void leaveColorPicker();
 
 } // namespace velmor

@@ -124,6 +124,7 @@ void drawPage() {
         drawModuleGrid();
         break;
     case MenuPage::Configs:
+        clickGuiInput.scroll += ticks * wheelNotch;
         drawConfigPage();
         break;
     case MenuPage::Settings:
@@ -214,9 +215,14 @@ void renderClickGui() {
     clearClicks();
 }
 
-void showPage(MenuPage page) {
+void leavePage() {
     leaveSettingsPage();
+    leaveColorPicker();
     clickGuiInput.searchActive = false;
+}
+
+void showPage(MenuPage page) {
+    leavePage();
     clickGuiInput.settingsScroll = 0;
     writeRelaxed(menuPage, page);
 }

@@ -52,9 +52,11 @@ extern MenuWindow menuWindow;
 /// The menu's whole frame. For the frame pass alone, while the menu is open.
 void renderClickGui();
 
-/// Goes to `page`. Ends what was under way on the page before: a slider's drag, an open list of choices, typing.
+/// Ends what is under way on the present page: a slider's drag, an open list of choices, typing.
+void leavePage();
+/// Leaves the present page and goes to `page`.
 void showPage(MenuPage page);
-/// Goes to the settings of `module`.
+/// The same for the settings of `module`.
 void showSettingsOf(Module& module);
 
 } // namespace velmor
