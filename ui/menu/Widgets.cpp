@@ -73,8 +73,12 @@ bool drawButton(const RectF& box) {
 
 void drawBox(const RectF& box, const Color& fill, const Color& outline, float radius, std::uint16_t flags) {
     const ClickGuiMod& settings = *menuWindow.settings;
-    roundedRectOutlinedVerts(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0, settings.roundingSmoothness, fill,
-                             outline, settings.roundingOutlineSize, flags, radius);
+    const float width = box.x1 - box.x0;
+    const float height = box.y1 - box.y0;
+    // Outlines of a thin box that meet in its middle must not run on to its other side.
+    const float outlineWidth = std::clamp(std::min(width, height) * 0.5F, 0.0F, settings.roundingOutlineSize);
+    roundedRectOutlinedVerts(box.x0, box.y0, width, height, settings.roundingSmoothness, fill, outline, outlineWidth,
+                             flags, radius);
 }
 
 void drawPlainBox(const RectF& box, const Color& fill, float radius, std::uint16_t flags) {

@@ -59,7 +59,7 @@ RectF placeDropDown(const SettingRow& row, EnumField& field) {
     // Every entry can be reached, if need be as a low one.
     const float height = std::min(offered * SettingRow::innerHeight, std::max(menuWindow.sectionH, 0.0F));
     const float top = listTop(box, height);
-    placed = {&row.setting, &field, {box.x0, top, row.right, top + height}, height / std::max(offered, 1.0F)};
+    placed = {&row.setting, &field, {box.x0, top, row.columns.right, top + height}, height / std::max(offered, 1.0F)};
     return placed.area;
 }
 

@@ -40,7 +40,7 @@ void drawRow(const SettingRow& row, EnumField& field) {
     }
     drawValueBox(row, open);
     drawArrow(box);
-    drawValueText(row, field.choices->current().name, arrowRight() - 7.5F);
+    drawValueText(row, field.choices->current().name, arrowRight() - 6.5F);
     row.drawName(box.x0 - 2, ":");
 }
 

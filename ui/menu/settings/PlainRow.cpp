@@ -7,13 +7,13 @@ namespace velmor {
 namespace {
 
 void drawWithoutWidget(const SettingRow& row) {
-    row.drawName(row.column);
+    row.drawName(row.columns.widgets);
     const LineBuffer line;
     line.text = "Not implemented (";
     appendInt(line.text, static_cast<std::int64_t>(row.setting.kind()));
     line.text += ')';
-    const float x = row.column + 2;
-    drawFittingLabel({x, row.y + 1}, line.text, 0.9F, row.right - x);
+    const float x = row.columns.widgets + 2;
+    drawFittingLabel({x, row.y + 1}, line.text, 0.9F, row.columns.right - x);
 }
 
 } // namespace

@@ -40,10 +40,10 @@ void SettingRow::drawName(float end, std::string_view suffix) const {
     line.text = setting.name;
     line.text += suffix;
     const float forMark = isMarked ? newGap + labelWidth(newMark(), newScale) : 0;
-    const float width = drawFittingLabel({left, y + 1}, line.text, nameScale, end - left - forMark);
+    const float width = drawFittingLabel({columns.names, y + 1}, line.text, nameScale, end - columns.names - forMark);
     if (isMarked) {
         constexpr Color red{1, 0, 0, 1};
-        drawText({left + width + newGap, y + 1}, newMark(), red, newScale, 1, fontIndex::notoSans, false);
+        drawText({columns.names + width + newGap, y + 1}, newMark(), red, newScale, 1, fontIndex::notoSans, false);
     }
 }
 

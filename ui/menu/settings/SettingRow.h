@@ -7,6 +7,18 @@
 
 namespace velmor {
 
+/// The columns of the settings page.
+struct RowColumns {
+    /// Where names start, and where the column of widgets does.
+    float names;
+    float widgets;
+    /// Where sliders, switches and swatches end.
+    float right;
+    /// From where to where a box with a text goes.
+    float boxLeft;
+    float boxRight;
+};
+
 /// A setting's row on the settings page, in the present frame: where things are in it, and what the mouse may do there.
 struct SettingRow {
     /// From one row to the next.
@@ -15,17 +27,12 @@ struct SettingRow {
     static constexpr float innerHeight = 8.099999F;
 
     Setting& setting;
+    RowColumns columns;
     float y;
     /// False while a list of choices lies over the rows: the mouse is the list's then.
     bool reacts;
-    /// Where labels start, and where the column of widgets does.
-    float left;
-    float column;
-    /// Where sliders, switches and swatches end, and where boxes with a text do.
-    float right;
-    float boxRight;
 
-    [[nodiscard]] RectF bounds() const { return {left - 2, y, boxRight, y + step}; }
+    [[nodiscard]] RectF bounds() const { return {columns.names - 2, y, columns.boxRight, y + step}; }
     [[nodiscard]] float middle() const { return y + step * 0.5F; }
 
     [[nodiscard]] bool isUnderMouse(const RectF& box) const;

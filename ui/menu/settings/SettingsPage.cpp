@@ -103,22 +103,29 @@ void endStaleActions(const Module& module, Rows inView) {
     }
 }
 
-void drawRows(Rows inView, bool besideScrollBar) {
-    const MenuWindow& window = menuWindow;
+/// A share of the page's width; of a narrow page more, up to `largestShare`, so that there is some room.
+float widthShare(float share, float largestShare, float room) {
+    const float width = menuWindow.sectionW;
+    return std::max(width * share, std::min(width * largestShare, room));
+}
+
+RowColumns placeColumns(bool besideScrollBar) {
+    const float pageRight = menuWindow.panelRight();
+    RowColumns columns{};
+    columns.names = menuWindow.sectionX + 7;
+    columns.widgets = menuWindow.sectionX + widthShare(0.33F, 0.6F, 80);
+    columns.right = pageRight - 10;
+    columns.boxLeft = pageRight - 5 - widthShare(0.3F, 0.45F, 55);
+    columns.boxRight = besideScrollBar ? columns.right : pageRight - 5;
+    return columns;
+}
+
+void drawRows(Rows inView, const RowColumns& columns) {
     const bool listIsOpen =
         std::any_of(inView.begin(), inView.end(), [](const Setting* setting) { return setting->dropDownOpen; });
-    // Names need some room, of a narrow page more than their share.
-    constexpr float nameColumn = 80;
-    const float column = std::max(window.sectionW * 0.33F, std::min(window.sectionW * 0.6F, nameColumn));
-    float y = window.sectionY + 21.5F;
+    float y = menuWindow.sectionY + 21.5F;
     for (Setting* const setting : inView) {
-        const SettingRow row{*setting,
-                             y,
-                             !listIsOpen,
-                             window.sectionX + 7,
-                             window.sectionX + column,
-                             window.panelRight() - 10,
-                             window.panelRight() - (besideScrollBar ? 10.0F : 5.0F)};
+        const SettingRow row{*setting, columns, y, !listIsOpen};
         if (row.isUnderMouse(row.bounds())) {
             offerTooltip(setting->description);
         }
@@ -139,7 +146,7 @@ void drawSettingsOf(const Module& module) {
     if (scrolls) {
         drawScrollBar(box, shown.size(), fitting);
     }
-    drawRows(inView, scrolls);
+    drawRows(inView, placeColumns(scrolls));
 }
 
 } // namespace

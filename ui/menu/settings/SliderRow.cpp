@@ -26,7 +26,7 @@ struct Track {
 };
 
 Track trackOf(const SettingRow& row) {
-    return {row.column + 2 + 5, row.right};
+    return {row.columns.widgets + 2 + 5, row.columns.right};
 }
 
 RectF hitBox(const SettingRow& row) {

@@ -23,11 +23,11 @@ void drawSwitch(const RectF& track, bool on) {
 } // namespace
 
 void drawRow(const SettingRow& row, BoolField& field) {
-    if (row.takeLeftClick({row.column + 2, row.y, row.right, row.y + SettingRow::step})) {
+    if (row.takeLeftClick({row.columns.widgets + 2, row.y, row.columns.right, row.y + SettingRow::step})) {
         field.set(!field.get());
     }
     const float top = row.y + 1;
-    const RectF track{row.right - trackWidth, top, row.right, top + SettingRow::innerHeight};
+    const RectF track{row.columns.right - trackWidth, top, row.columns.right, top + SettingRow::innerHeight};
     drawSwitch(track, field.get());
     row.drawName(track.x0 - 2);
 }

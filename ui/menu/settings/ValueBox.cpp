@@ -1,6 +1,5 @@
 #include "ui/menu/settings/ValueBox.h"
 
-#include "ui/menu/MenuWindow.h"
 #include "ui/menu/Widgets.h"
 #include "ui/menu/settings/SettingRow.h"
 
@@ -13,8 +12,7 @@ constexpr float radius = 2.835F;
 
 RectF valueBox(const SettingRow& row) {
     const float top = row.y + 1;
-    const float left = menuWindow.panelRight() - 5 - menuWindow.sectionW * 0.3F;
-    return {left, top, row.boxRight, top + SettingRow::innerHeight};
+    return {row.columns.boxLeft, top, row.columns.boxRight, top + SettingRow::innerHeight};
 }
 
 void drawValueBox(const SettingRow& row, OpenSide open) {
