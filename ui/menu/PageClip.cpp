@@ -48,10 +48,12 @@ RectF partOnPage(const RectF& box) {
 }
 
 void drawBoxOnPage(const RectF& box, const Color& fill, const Color& outline, float radius) {
-    if (isOnPage(box, radius)) {
+    const float outlineWidth = menuWindow.settings->roundingOutlineSize;
+    // The outline at a box's end may reach further into it than its corners do.
+    if (isOnPage(box, std::max(radius, outlineWidth))) {
         const float r = usableRadius(box, radius);
-        const ClippedBox clipped = clip(box, r, menuWindow.settings->roundingOutlineSize, roundedRect::noOutlinedTop,
-                                        roundedRect::noOutlinedBottom);
+        const ClippedBox clipped =
+            clip(box, r, outlineWidth, roundedRect::noOutlinedTop, roundedRect::noOutlinedBottom);
         drawBox(clipped.box, fill, outline, r, clipped.flags);
     }
 }
