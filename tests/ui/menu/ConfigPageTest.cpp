@@ -55,8 +55,7 @@ protected:
             if (text.text != "SAVE" && text.text != "DEL") {
                 onCard = text.text == name;
             } else if (onCard && text.text == label) {
-                const RectF box = boxOf(text);
-                return Vec2{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+                return middleOf(text);
             }
         }
         return std::nullopt;
@@ -119,7 +118,6 @@ TEST_F(ConfigPageTest, TheButtonsSaveAndRemove) {
     frame();
     EXPECT_FALSE(findButton("mine", "DEL")) << "the current config stays";
     moveTo(*findButton("other", "SAVE"));
-    frame();
     EXPECT_EQ(menuWindow.tooltip, "Save current settings to this config");
     click(*findButton("other", "SAVE"));
     EXPECT_FLOAT_EQ(lamp->size, 1.5F) << "nothing is loaded";
@@ -129,7 +127,6 @@ TEST_F(ConfigPageTest, TheButtonsSaveAndRemove) {
 
     menu->showTooltips = false;
     moveTo(*findButton("mine", "DEL"));
-    frame();
     EXPECT_EQ(menuWindow.tooltip, "");
     click(*findButton("mine", "DEL"));
     EXPECT_FALSE(fs::exists(file("mine")));
@@ -230,7 +227,7 @@ TEST_F(ConfigPageTest, FitsCardsOfAnySize) {
         for (const std::int32_t count : {2, 5, 10}) {
             for (const float padding : {0.0F, 10.9F, 20.0F}) {
                 SCOPED_TRACE(testing::Message() << height << " high, " << count << " cards, padding " << padding);
-                setGuiSize({height * 16 / 9, height});
+                game.gui.guiSize = {height * 16 / 9, height};
                 menu->configsPerRow = menu->configsPerColumn = count;
                 menu->configPadding = padding;
                 frame();
