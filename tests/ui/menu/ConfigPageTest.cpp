@@ -132,6 +132,13 @@ TEST_F(ConfigPageTest, TheButtonsSaveAndRemove) {
     EXPECT_FALSE(fs::exists(file("mine")));
     EXPECT_THAT(cards(), ElementsAre("other", "+"));
     EXPECT_THAT(takeChat(), ElementsAre(HasSubstr("Deleted config §7mine")));
+
+    writeFile(file("damaged"), "{");
+    wait(1000);
+    click(*findText("damaged"));
+    click(*findButton("other", "SAVE"));
+    EXPECT_EQ(readFile(file("damaged")), "{");
+    EXPECT_FALSE(fs::exists(ClientPaths::configs() / "other.conf.broken")) << "it was another that didn't read";
 }
 
 TEST_F(ConfigPageTest, ThePlusMakesANewConfig) {
