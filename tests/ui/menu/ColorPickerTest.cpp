@@ -3,13 +3,11 @@
 #include "modules/Setting.h"
 #include "tests/ui/menu/OpenMenu.h"
 
+#include <array>
+#include <gmock/gmock.h>
 #include <limits>
 
 namespace velmor {
-
-static void PrintTo(const Color& color, std::ostream* stream) {
-    *stream << color.r << ", " << color.g << ", " << color.b << ", " << color.a;
-}
 
 namespace {
 
@@ -22,20 +20,6 @@ protected:
         openColorPicker(std::get<ColorField>(lamp->getSetting("Light")->field));
         frame();
     }
-    void hold(Vec2 place) {
-        moveTo(place);
-        button(true);
-        frame();
-    }
-    void dragTo(Vec2 place) {
-        moveTo(place);
-        frame();
-    }
-    void release() {
-        button(false);
-        frame();
-    }
-
     static float down(float fraction) {
         const float top = menuWindow.sectionY + 5.5F;
         return top + (menuWindow.panelBottom() - 5 - top) * fraction;
@@ -47,93 +31,90 @@ protected:
     static Vec2 onHue(float hue) { return {fieldRight() + 7.5F, down(hue)}; }
     static Vec2 onAlpha(float alpha) { return {fieldRight() + 17.5F, down(1 - alpha)}; }
 
-    void expectLight(const Color& wanted) {
+    void expectLight(const Color& wanted) const {
         const Color& found = lamp->light;
-        constexpr float tolerance = 0.005F;
-        EXPECT_TRUE(std::abs(found.r - wanted.r) < tolerance && std::abs(found.g - wanted.g) < tolerance &&
-                    std::abs(found.b - wanted.b) < tolerance && std::abs(found.a - wanted.a) < tolerance)
-            << testing::PrintToString(found) << " is not " << testing::PrintToString(wanted);
+        const std::array differences{found.r - wanted.r, found.g - wanted.g, found.b - wanted.b, found.a - wanted.a};
+        EXPECT_THAT(differences, testing::Each(testing::FloatNear(0, 0.005F)));
     }
 };
 
 TEST_F(ColorPickerTest, EachPartIsDraggedAloneUntilTheRelease) {
-    hold(inField(0.5F, 0.5F));
+    press(inField(0.5F, 0.5F));
     expectLight({0.5F, 0.25F, 0.25F, 1});
-    dragTo(onHue(0.5F));
+    moveTo(onHue(0.5F));
     expectLight({0.5F, 0, 0, 1});
-    dragTo({9999, -9999});
+    moveTo({9999, -9999});
     expectLight({1, 0, 0, 1});
-    dragTo({-9999, 9999});
+    moveTo({-9999, 9999});
     expectLight({0, 0, 0, 1});
-    dragTo(inField(1, 1));
+    moveTo(inField(1, 1));
     release();
-    hold(onHue(0.01F));
-    dragTo({0, down(1 / 3.0F)});
+    press(onHue(0.01F));
+    moveTo({0, down(1 / 3.0F)});
     expectLight({0, 1, 0, 1});
     release();
-    hold(onAlpha(0.9F));
-    dragTo({inField(0, 0).x, down(0.75F)});
+    press(onAlpha(0.9F));
+    moveTo({inField(0, 0).x, down(0.75F)});
     release();
-    dragTo(inField(0, 0));
+    moveTo(inField(0, 0));
     expectLight({0, 1, 0, 0.25F});
 }
 
 TEST_F(ColorPickerTest, ADragBeginsWithAPressOnThePart) {
     const Color red{1, 0, 0, 1};
-    hold({fieldRight() + 2.5F, down(0.5F)});
-    dragTo(onHue(0.5F));
-    dragTo(inField(0.5F, 0.5F));
+    press({fieldRight() + 2.5F, down(0.5F)});
+    moveTo(onHue(0.5F));
+    moveTo(inField(0.5F, 0.5F));
     EXPECT_EQ(lamp->light, red) << "pressed between the parts";
     release();
 
-    moveTo(onAlpha(0.5F));
     button(true);
     button(false);
-    frame();
-    dragTo(onAlpha(0.1F));
+    moveTo(onAlpha(0.5F));
+    moveTo(onAlpha(0.1F));
     expectLight({1, 0, 0, 0.5F});
 
-    hold(onAlpha(0.5F));
+    press(onAlpha(0.5F));
     button(false);
-    hold({fieldRight() + 50, down(0.5F)});
-    dragTo(onAlpha(1));
+    press({fieldRight() + 50, down(0.5F)});
+    moveTo(onAlpha(1));
     expectLight({1, 0, 0, 0.5F});
     release();
 
-    hold(onAlpha(0.5F));
+    press(onAlpha(0.5F));
     menu->setEnabled(false);
     button(false);
     button(true);
     clearClicks();
     menu->setEnabled(true);
-    dragTo(onAlpha(1));
+    moveTo(onAlpha(1));
     expectLight({1, 0, 0, 0.5F});
     release();
 
-    hold(onAlpha(0.5F));
+    press(onAlpha(0.5F));
     showPage(MenuPage::Configs);
     frame();
     showPage(MenuPage::ColorPicker);
-    dragTo(onAlpha(1));
+    moveTo(onAlpha(1));
     expectLight({1, 0, 0, 0.5F});
 }
 
 TEST_F(ColorPickerTest, BlackAndGreyKeepTheHue) {
     open({0, 0, 1, 1});
     for (const Vec2 place : {inField(0.7F, 0), inField(0, 0.7F), inField(0, 0)}) {
-        hold(inField(0.5F, 0.5F));
-        dragTo(place);
+        press(inField(0.5F, 0.5F));
+        moveTo(place);
         release();
         EXPECT_EQ(lamp->light.r, lamp->light.b);
-        hold(inField(0.5F, 0.5F));
-        dragTo(inField(1, 1));
+        press(inField(0.5F, 0.5F));
+        moveTo(inField(1, 1));
         expectLight({0, 0, 1, 1});
         release();
     }
     lamp->light = {0, 0.5F, 0, 1};
     frame();
-    hold(inField(0.5F, 0.5F));
-    dragTo(inField(1, 1));
+    press(inField(0.5F, 0.5F));
+    moveTo(inField(1, 1));
     expectLight({0, 1, 0, 1});
 }
 
@@ -164,18 +145,18 @@ TEST_F(ColorPickerTest, FitsAPageOfAnySize) {
     for (const Vec2 size : {Vec2{640, 360}, Vec2{427, 240}, Vec2{320, 180}, Vec2{160, 500}, Vec2{500, 60}}) {
         for (const bool least : {false, true}) {
             SCOPED_TRACE(testing::Message() << size.x << " by " << size.y << (least ? ", smallest page" : ""));
-            setGuiSize(size);
+            game.gui.guiSize = size;
             menu->guiWidth = menu->guiHeight = least ? 0.55F : 0.75F;
             menu->moduleSectionLeft = least ? 0.5F : 0.2F;
             menu->moduleSectionTop = least ? 0.35F : 0.1F;
             frame();
-            hold({menuWindow.sectionX, menuWindow.sectionY});
+            press({menuWindow.sectionX, menuWindow.sectionY});
             expectTidy();
             release();
         }
     }
-    setGuiSize({0, 0});
-    hold({0, 0});
+    game.gui.guiSize = {};
+    press({0, 0});
     EXPECT_TRUE(std::isfinite(lamp->light.r));
 }
 

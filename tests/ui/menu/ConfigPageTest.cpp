@@ -55,8 +55,7 @@ protected:
             if (text.text != "SAVE" && text.text != "DEL") {
                 onCard = text.text == name;
             } else if (onCard && text.text == label) {
-                const RectF box = boxOf(text);
-                return Vec2{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+                return middleOf(text);
             }
         }
         return std::nullopt;
@@ -119,7 +118,6 @@ TEST_F(ConfigPageTest, TheButtonsSaveAndRemove) {
     frame();
     EXPECT_FALSE(findButton("mine", "DEL")) << "the current config stays";
     moveTo(*findButton("other", "SAVE"));
-    frame();
     EXPECT_EQ(menuWindow.tooltip, "Save current settings to this config");
     click(*findButton("other", "SAVE"));
     EXPECT_FLOAT_EQ(lamp->size, 1.5F) << "nothing is loaded";
@@ -129,12 +127,18 @@ TEST_F(ConfigPageTest, TheButtonsSaveAndRemove) {
 
     menu->showTooltips = false;
     moveTo(*findButton("mine", "DEL"));
-    frame();
     EXPECT_EQ(menuWindow.tooltip, "");
     click(*findButton("mine", "DEL"));
     EXPECT_FALSE(fs::exists(file("mine")));
     EXPECT_THAT(cards(), ElementsAre("other", "+"));
     EXPECT_THAT(takeChat(), ElementsAre(HasSubstr("Deleted config §7mine")));
+
+    writeFile(file("damaged"), "{");
+    wait(1000);
+    click(*findText("damaged"));
+    click(*findButton("other", "SAVE"));
+    EXPECT_EQ(readFile(file("damaged")), "{");
+    EXPECT_FALSE(fs::exists(ClientPaths::configs() / "other.conf.broken")) << "it was another that didn't read";
 }
 
 TEST_F(ConfigPageTest, ThePlusMakesANewConfig) {
@@ -230,7 +234,7 @@ TEST_F(ConfigPageTest, FitsCardsOfAnySize) {
         for (const std::int32_t count : {2, 5, 10}) {
             for (const float padding : {0.0F, 10.9F, 20.0F}) {
                 SCOPED_TRACE(testing::Message() << height << " high, " << count << " cards, padding " << padding);
-                setGuiSize({height * 16 / 9, height});
+                game.gui.guiSize = {height * 16 / 9, height};
                 menu->configsPerRow = menu->configsPerColumn = count;
                 menu->configPadding = padding;
                 frame();

@@ -13,8 +13,10 @@
 #include "ui/menu/MenuPage.h"
 #include "ui/menu/MenuWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sstream>
 
 namespace velmor {
 
@@ -72,43 +74,40 @@ protected:
         setSteadyMillis(now += milliseconds);
         frame();
     }
-    void setGuiSize(Vec2 size) { game.gui.guiSize = size; }
 
     void moveTo(Vec2 place) {
-        game.game.cursorPosition = {place.x / game.gui.guiSize.x * game.gui.windowSize.x,
-                                    place.y / game.gui.guiSize.y * game.gui.windowSize.y};
+        const auto [size, pixels] = std::pair(game.gui.guiSize, game.gui.windowSize);
+        game.game.cursorPosition = {place.x / size.x * pixels.x, place.y / size.y * pixels.y};
+        frame();
     }
     static void button(bool pressed) { notePointerButton(mouseButton::left, pressed); }
-    /// And the frame after it, without the click.
-    void click(Vec2 place) {
-        moveTo(place);
+    void press(Vec2 place) {
         button(true);
-        frame();
+        moveTo(place);
+    }
+    void release() {
         button(false);
         frame();
     }
+    void click(Vec2 place) {
+        press(place);
+        release();
+    }
 
     [[nodiscard]] static RectF boxOf(const DrawnText& text) {
-        std::size_t longest = 0;
-        std::size_t lines = 0;
-        for (std::size_t start = 0; start <= text.text.size(); ++lines) {
-            const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
-            longest = std::max(longest, end - start);
-            start = end + 1;
+        const Vec2 place{text.place.x, text.place.y + 1};
+        std::istringstream lines(text.text);
+        Vec2 size;
+        for (std::string line; std::getline(lines, line); size.y += 10 * text.scale) {
+            size.x = std::max(size.x, 6 * text.scale * static_cast<float>(line.size()));
         }
-        const float top = text.place.y + 1;
-        return {text.place.x, top, text.place.x + 6 * text.scale * static_cast<float>(longest),
-                top + 10 * text.scale * static_cast<float>(lines)};
+        return {place.x, place.y, place.x + size.x, place.y + size.y};
     }
-    [[nodiscard]] std::optional<Vec2> findText(const std::string& text) const {
-        for (const DrawnText& drawn : game.context.texts) {
-            if (drawn.text == text) {
-                const RectF box = boxOf(drawn);
-                return Vec2{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-            }
-        }
-        return std::nullopt;
+    [[nodiscard]] static Vec2 middleOf(const DrawnText& text) {
+        const RectF box = boxOf(text);
+        return {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
     }
+    /// Of the page alone, without the tooltip.
     [[nodiscard]] std::vector<DrawnText> textsOfPage() const {
         std::vector<DrawnText> texts = game.context.texts;
         std::erase_if(texts, [](const DrawnText& text) {
@@ -117,13 +116,18 @@ protected:
         });
         return texts;
     }
+    [[nodiscard]] std::optional<Vec2> findText(const std::string& text) const {
+        const std::vector<DrawnText> texts = textsOfPage();
+        const auto found =
+            std::find_if(texts.begin(), texts.end(), [&](const auto& drawn) { return drawn.text == text; });
+        return found == texts.end() ? std::nullopt : std::optional(middleOf(*found));
+    }
 
-    /// Everything is a number and on the panel, and no text of the page lies on another.
+    /// Everything of the page is a number and on the panel, and no text lies on another.
     void expectTidy() {
-        constexpr float tolerance = 0.01F;
         const auto isOnPanel = [](float x, float y) {
-            return x >= menuWindow.panelX - 1 - tolerance && x <= menuWindow.panelRight() + tolerance &&
-                   y >= menuWindow.panelY - 1 - tolerance && y <= menuWindow.panelBottom() + tolerance;
+            return x >= menuWindow.panelX - 1.01F && x <= menuWindow.panelRight() + 0.01F &&
+                   y >= menuWindow.panelY - 1.01F && y <= menuWindow.panelBottom() + 0.01F;
         };
         const std::vector<DrawnText> texts = textsOfPage();
         for (auto text = texts.begin(); text != texts.end(); ++text) {
@@ -131,17 +135,16 @@ protected:
             EXPECT_TRUE(isOnPanel(a.x0, a.y0) && isOnPanel(a.x1, a.y1)) << text->text;
             for (auto other = texts.begin(); other != text; ++other) {
                 const RectF b = boxOf(*other);
-                const bool overlap = a.x0 < b.x1 - tolerance && b.x0 < a.x1 - tolerance && a.y0 < b.y1 - tolerance &&
-                                     b.y0 < a.y1 - tolerance;
-                EXPECT_FALSE(overlap) << text->text << " on " << other->text;
+                EXPECT_FALSE(std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 0.01F &&
+                             std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.01F)
+                    << text->text << " on " << other->text;
             }
         }
-        for (const DrawnVertex& vertex : takeVertices()) {
-            ASSERT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y));
-            // What is left of the page is not its own: backdrop and tabs.
-            if (vertex.x > menuWindow.sectionX && vertex.y > menuWindow.sectionY &&
-                (vertex.x < game.gui.guiSize.x || vertex.y < game.gui.guiSize.y)) {
-                ASSERT_TRUE(isOnPanel(vertex.x, vertex.y)) << vertex.x << ", " << vertex.y;
+        for (const auto& [x, y, z, color] : takeVertices()) {
+            ASSERT_TRUE(std::isfinite(x) && std::isfinite(y));
+            const bool isBackdrop = x >= game.gui.guiSize.x && y >= game.gui.guiSize.y;
+            if (x > menuWindow.sectionX && y > menuWindow.sectionY && !isBackdrop) {
+                ASSERT_TRUE(isOnPanel(x, y)) << x << ", " << y;
             }
         }
     }
