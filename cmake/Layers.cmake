@@ -5,15 +5,21 @@ function(velmor_layer name folders)
   file(GLOB sources CONFIGURE_DEPENDS ${folders})
   list(FILTER sources EXCLUDE REGEX "core/(entry|ClientThreads|Eject|RegisterModules|Startup)\\.cpp$")
   add_library(velmor_${name} STATIC ${sources})
+  set_property(GLOBAL APPEND PROPERTY VELMOR_LAYER_OBJECTS $<TARGET_OBJECTS:velmor_${name}>)
   target_link_libraries(velmor_${name} PUBLIC velmor_client_flags Threads::Threads)
   foreach(layer ${ARGN})
     target_link_libraries(velmor_${name} PUBLIC velmor_${layer})
   endforeach()
 endfunction()
 
-# libvelmor.so: the entry point, and all that it needs of the layers.
+# libvelmor.so: the layers and the entry point.
 function(velmor_client_library)
-  add_library(velmor SHARED core/entry.cpp)
+  add_library(velmor_entry OBJECT core/entry.cpp)
+  target_link_libraries(velmor_entry PRIVATE velmor_lifecycle)
+  # Static objects are made in the order of this list, and the entry point's has to be the last: core/entry.cpp tells
+  # why. With the layers as archives it would be the first.
+  get_property(objects GLOBAL PROPERTY VELMOR_LAYER_OBJECTS)
+  add_library(velmor SHARED ${objects} $<TARGET_OBJECTS:velmor_entry>)
   target_link_libraries(velmor PRIVATE velmor_lifecycle)
   target_link_options(velmor PRIVATE
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/core/velmor.map -Wl,--no-undefined-version

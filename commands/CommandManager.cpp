@@ -29,10 +29,11 @@ bool runCommand(Command& command, const Arguments& words) {
     }
 }
 
+CommandManager manager;
+
 } // namespace
 
 CommandManager& commandManager() {
-    static CommandManager manager;
     return manager;
 }
 

@@ -7,8 +7,7 @@
 namespace velmor {
 namespace {
 
-// Not inside the function: they would then be destroyed before the entry point's own object at the game's exit, while
-// threads of the client still run.
+// Not inside the function: see core/entry.cpp.
 std::mutex roamingStateLock;
 std::filesystem::path keptRoamingState;
 

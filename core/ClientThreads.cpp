@@ -12,15 +12,44 @@
 #include "core/platform/Web.h"
 
 #include <chrono>
+#include <mutex>
+#include <utility>
 
 namespace velmor {
 namespace {
 
 using namespace std::chrono_literals;
 
-LibraryThread mainThread{};
-LibraryThread watchThread{};
-LibraryThread fpsThread{};
+/// One of the threads. Its end may be waited for once only, but at the game's exit more than one may want to: whoever
+/// takes the thread out of here does it.
+class ClientThread {
+public:
+    /// False if the system refuses.
+    bool start(void (*run)()) {
+        // Held until the thread is noted here, since it may look for itself at once.
+        const std::lock_guard locked(lock);
+        thread = startLibraryThread(run);
+        return thread != LibraryThread{};
+    }
+
+    void join() { joinLibraryThread(take()); }
+
+    /// On the thread itself, before it goes unwaited for: false if somebody does wait for it.
+    [[nodiscard]] bool leave() { return take() != LibraryThread{}; }
+
+private:
+    LibraryThread take() {
+        const std::lock_guard locked(lock);
+        return std::exchange(thread, LibraryThread{});
+    }
+
+    std::mutex lock;
+    LibraryThread thread{};
+};
+
+constinit ClientThread mainThread;
+constinit ClientThread watchThread;
+constinit ClientThread fpsThread;
 bool fpsThreadEnded{true};
 
 void countFrames() {
@@ -41,13 +70,14 @@ void awaitFpsThread() {
     while (!readRelaxed(fpsThreadEnded)) {
         sleepFor(20ms);
     }
-    joinLibraryThread(fpsThread);
+    fpsThread.join();
 }
 
-[[noreturn]] void endWithLibrary() {
+void endWithLibrary() {
     stopLog();
-    watchThread = {};
-    releaseLibraryAndEndThread(client.moduleHandle);
+    if (watchThread.leave()) {
+        releaseLibraryAndEndThread(client.moduleHandle);
+    }
 }
 
 void watch() {
@@ -63,7 +93,7 @@ void watch() {
     }
     logLine(scrambled<"Ejecting">());
     cancelWebRequests();
-    joinLibraryThread(mainThread);
+    mainThread.join();
     requestEject(readRelaxed(client.silentEject));
     runOnUiThread(eject);
     awaitFpsThread();
@@ -74,29 +104,32 @@ void watch() {
 } // namespace
 
 void startMainThread() {
-    mainThread = startLibraryThread(startClient);
+    client.moduleHandle = ownLibrary();
+    mainThread.start(startClient);
 }
 
 void startWatchThread() {
-    watchThread = startLibraryThread(watch);
+    watchThread.start(watch);
 }
 void startFpsThread() {
-    fpsThreadEnded = false;
-    fpsThread = startLibraryThread(countFrames);
-    fpsThreadEnded = fpsThread == LibraryThread{};
+    writeRelaxed(fpsThreadEnded, false);
+    if (!fpsThread.start(countFrames)) {
+        writeRelaxed(fpsThreadEnded, true);
+    }
 }
 
 void leaveGame() {
-    mainThread = {};
-    releaseLibraryAndEndThread(client.moduleHandle);
+    if (mainThread.leave()) {
+        releaseLibraryAndEndThread(client.moduleHandle);
+    }
 }
 
 void stopThreads() {
     writeRelaxed(clientRunning, false);
     cancelWebRequests();
-    joinLibraryThread(mainThread);
-    joinLibraryThread(watchThread);
-    joinLibraryThread(fpsThread);
+    mainThread.join();
+    watchThread.join();
+    fpsThread.join();
 }
 
 } // namespace velmor

@@ -5,8 +5,7 @@
 ///   main   loads with the library, brings the client up and ends
 ///   fps    counts frames once a second, until the client stops running
 ///   watch  waits for the wish to eject, has the client taken down on the game's own thread, waits until no thread of
-///   the
-///          game is in the client's code any more, and goes as the last one, together with the library
+///          the game is in the client's code any more, and goes as the last one, together with the library
 namespace velmor {
 
 /// From the library's constructor: nothing may be waited for.
@@ -14,10 +13,12 @@ void startMainThread();
 void startWatchThread();
 void startFpsThread();
 
-/// On the main thread, which does not return: takes out a client that never came up.
-[[noreturn]] void leaveGame();
+/// On the main thread, as the last thing that it does: takes out a client that never came up. Returns only if the
+/// process ends just now.
+void leaveGame();
 
-/// From the library's destructor, for a process that ends or drops the library with the client in it.
+/// From the library's destructor, for a process that ends or drops the library with the client in it. After an eject
+/// there is nothing to stop.
 void stopThreads();
 
 } // namespace velmor

@@ -19,7 +19,6 @@
 #include "core/host/GameFunctions.h"
 #include "core/host/RegisterSignatures.h"
 #include "core/platform/Clock.h"
-#include "core/platform/LoadedCode.h"
 #include "core/signatures/SignatureRegistry.h"
 #include "modules/ConfigManager.h"
 #include "modules/KeyNames.h"
@@ -68,10 +67,12 @@ void attachToGame() {
     client.gameClient = client.gameMain == nullptr ? nullptr : client.gameMain->clients()[0];
 }
 
-void awaitGameStart() {
-    while (client.gameMain != nullptr && client.gameMain->isStarting() && readRelaxed(clientRunning)) {
+/// False if the process ends before that.
+bool awaitGameStart() {
+    while (readRelaxed(clientRunning) && client.gameMain != nullptr && client.gameMain->isStarting()) {
         sleepFor(5ms);
     }
+    return readRelaxed(clientRunning);
 }
 
 void buildCommandsAndModules() {
@@ -101,11 +102,16 @@ void runStartup() {
     findGameFunctions();
     hookLibraryInit();
     attachToGame();
-    awaitGameStart();
+    if (!awaitGameStart()) {
+        return;
+    }
     std::future<void> hooks = std::async(std::launch::async, installHooks);
     startWatchThread();
     buildCommandsAndModules();
     hooks.wait();
+    if (!readRelaxed(clientRunning)) {
+        return; // the process ends, or the client is to leave already
+    }
     enableAllHooks();
     writeRelaxed(inputReady, true);
     logLine(scrambled<"Velmor is running">());
@@ -116,8 +122,6 @@ void runStartup() {
 } // namespace
 
 void startClient() {
-    // Waits until the loader is through with the library.
-    client.moduleHandle = ownLibrary();
     try {
         runStartup();
     } catch (const std::filesystem::filesystem_error&) {

@@ -5,9 +5,12 @@
 
 namespace {
 
-/// The library's way in and out. Both happen while the loader holds its lock, so that nothing may be loaded, looked up
-/// or closed here. The thread that is started comes no further than the loader's lock before the library is all there,
-/// and the client's threads look at plain values alone while it goes.
+/// The library's way in and out. Both may happen while the loader holds its lock, which a thread of the client would
+/// wait for in vain as soon as somebody here waits for that thread.
+///
+/// This file is linked last. So its object is made after all others of the library: the threads find them complete,
+/// and none has gone while they run, neither at an unload nor at the game's exit. What a function keeps in a static of
+/// its own is made later, and goes before: with a destructor, that is nothing for a thread of the client to use.
 class Attachment {
 public:
     Attachment() { velmor::startMainThread(); }

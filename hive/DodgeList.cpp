@@ -27,10 +27,11 @@ bool endsInMidLine(const fs::path& file) {
     return stream.get() != '\n';
 }
 
+DodgeList list;
+
 } // namespace
 
 DodgeList& dodgeList() {
-    static DodgeList list;
     return list;
 }
 

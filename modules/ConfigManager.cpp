@@ -103,10 +103,11 @@ bool moveAside(const fs::path& file) {
     }
 }
 
+ConfigManager manager;
+
 } // namespace
 
 ConfigManager& configManager() {
-    static ConfigManager manager;
     return manager;
 }
 

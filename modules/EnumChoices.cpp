@@ -6,6 +6,11 @@
 #include <utility>
 
 namespace velmor {
+namespace {
+
+const EnumChoice none;
+
+} // namespace
 
 EnumChoices& EnumChoices::add(const std::string& name, std::uint8_t id, Condition condition) {
     const auto place = std::lower_bound(entries.begin(), entries.end(), id,
@@ -17,7 +22,6 @@ EnumChoices& EnumChoices::add(const std::string& name, std::uint8_t id, Conditio
 }
 
 const EnumChoice& EnumChoices::current() const {
-    static const EnumChoice none;
     const auto index = static_cast<std::size_t>(readRelaxed(currentIndex));
     return index < entries.size() ? entries[index] : none;
 }

@@ -21,6 +21,7 @@ namespace velmor {
 namespace {
 
 constinit ModuleManager manager;
+const std::vector<std::shared_ptr<Module>> noModules;
 
 /// Calls `visit(block, bit, module)` for each module whose bit `interest(block)` has set. That is asked again after
 /// each call, for a call may switch modules that stand further back.
@@ -134,9 +135,8 @@ std::size_t ModuleManager::countMatching(const std::string& text) const {
 }
 
 const std::vector<std::shared_ptr<Module>>& ModuleManager::getSorted() const {
-    static const std::vector<std::shared_ptr<Module>> none;
     const ModuleRoster* published = roster();
-    return published == nullptr ? none : published->sorted;
+    return published == nullptr ? noModules : published->sorted;
 }
 
 std::span<Module* const> ModuleManager::getModules() const {

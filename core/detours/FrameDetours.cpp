@@ -11,13 +11,23 @@
 #include "modules/ModuleManager.h"
 #include "ui/RenderFrame.h"
 
+#include <optional>
+
 namespace velmor {
+namespace {
+
+/// Made in the first frame.
+std::optional<FramePass> pass;
+
+} // namespace
 
 void* detourFrame(ScreenView* view, UiRenderContext* context) {
-    static FramePass pass;
-    pass.before(context);
+    if (!pass) {
+        pass.emplace();
+    }
+    pass->before(context);
     void* const result = trampoline<game::renderScreen>()(view, context);
-    pass.after(view, context);
+    pass->after(view, context);
     return result;
 }
 

@@ -19,10 +19,7 @@ constexpr std::int32_t lastPacketId = 125;
 using HandleFunction = void(PacketHandler*, const NetworkSource&, NetworkHandler&, std::shared_ptr<Packet>&);
 
 /// Filled before the hooks are enabled and emptied after they are disabled; read without a lock in between.
-std::map<std::int32_t, HookSlot>& packetHookMap() {
-    static std::map<std::int32_t, HookSlot> hooks;
-    return hooks;
-}
+std::map<std::int32_t, HookSlot> packetHooks;
 
 bool hasHandler(std::int32_t id) {
     for (const std::int32_t without : {16, 23, 37, 53, 55, 71, 116, 117}) {
@@ -43,7 +40,7 @@ void detourSend(PacketSender* sender, Packet* packet) {
 void detourPacket(PacketHandler* handler, const NetworkSource& source, NetworkHandler& networkHandler,
                   std::shared_ptr<Packet>& packet) {
     // Only a hooked handler leads here, so the packet's id has a hook.
-    const auto trampoline = packetHookMap().find(packet->getId())->second.trampoline<HandleFunction>();
+    const auto trampoline = packetHooks.find(packet->getId())->second.trampoline<HandleFunction>();
     bool cancel = false;
     // What the server of a world on this machine handles is none of the client's business.
     if (&networkHandler == client.gameClient->networkHandler) {
@@ -62,13 +59,13 @@ void installPacketHooks() {
         }
         if (packet != nullptr && packet->handler != nullptr) {
             void* const target = virtualTable(packet->handler)[virtualSlot(&PacketHandler::handle)];
-            packetHookMap()[id].store(makeHook(target, reinterpret_cast<void*>(&GuardedDetour<detourPacket>::run)));
+            packetHooks[id].store(makeHook(target, reinterpret_cast<void*>(&GuardedDetour<detourPacket>::run)));
         }
     }
 }
 
 void clearPacketHooks() {
-    packetHookMap().clear();
+    packetHooks.clear();
 }
 
 void installSendHook() {

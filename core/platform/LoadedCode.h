@@ -15,8 +15,9 @@ namespace velmor {
 /// From the first to the last byte of that executable in memory: code, constants and variables.
 [[nodiscard]] AddressRange mainModuleImage();
 
-/// The loader's handle on the library that this code is part of; null if it is part of the main executable. Waits until
-/// the loader is through with loading it, and takes no share in it: the handle is good until the library goes.
+/// The loader's handle on the library that this code is part of; null if it is part of the main executable. Takes no
+/// share in it: the handle is good until the library goes. Waits for the loader, but for a call from the library's own
+/// constructor.
 [[nodiscard]] void* ownLibrary();
 /// Where the machine code of that library lies (of the executable, where there is no library).
 [[nodiscard]] AddressRange ownLibraryCode();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace velmor {
@@ -33,11 +35,14 @@ std::byte* addDisplacement(std::byte* address, std::size_t displacementOffset) {
     return address + displacementOffset + sizeof displacement + displacement;
 }
 
+std::once_flag registryMade;
+std::optional<SignatureRegistry> registry;
+
 } // namespace
 
 SignatureRegistry& SignatureRegistry::instance() {
-    static SignatureRegistry registry(mainModuleSection(".text"));
-    return registry;
+    std::call_once(registryMade, [] { registry.emplace(mainModuleSection(".text")); });
+    return *registry;
 }
 
 void SignatureRegistry::add(std::uint64_t key, std::vector<Cell> cells) {

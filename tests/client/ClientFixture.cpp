@@ -1,5 +1,7 @@
 #include "tests/client/ClientFixture.h"
 
+#include "tests/client/LoaderNotes.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -41,8 +43,10 @@ void ClientTest::play(const std::string& script) {
 }
 
 void ClientTest::loadClient() {
+    forgetNotedLibrary();
     run(std::string("client ") + VELMOR_LIBRARY);
     ASSERT_TRUE(run("client wait").at("loaded").get<bool>());
+    noteLibrary(VELMOR_LIBRARY);
 }
 
 void ClientTest::startInWorld() {

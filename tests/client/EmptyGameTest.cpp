@@ -8,14 +8,38 @@
 namespace velmor::test {
 namespace {
 
-TEST(EmptyGameTest, WhereNothingIsFoundTheClientComesDoesNothingAndGoes) {
-    const TempFolder folder;
-    std::filesystem::create_directory(folder / "LocalState");
-    const std::filesystem::path log = folder / "RoamingState" / "Velmor" / "logs.txt";
-    const std::string command = "LOCALAPPDATA='" + (folder / "LocalState").string() +
-                                "' '" EMPTY_GAME_PROGRAM "' '" VELMOR_LIBRARY "' '" + log.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_TRUE(std::filesystem::exists(folder / "RoamingState" / "Velmor" / "Configs" / "default.conf"));
+class EmptyGameTest : public testing::Test {
+protected:
+    EmptyGameTest() { std::filesystem::create_directory(folder_ / "LocalState"); }
+
+    /// What the process answers when it parts from the client in this `way`, after that line of its log.
+    int play(const std::string& line, const std::string& way) {
+        std::filesystem::remove_all(root());
+        const std::string command = "LOCALAPPDATA='" + (folder_ / "LocalState").string() +
+                                    "' '" EMPTY_GAME_PROGRAM "' '" VELMOR_LIBRARY "' '" +
+                                    (root() / "logs.txt").string() + "' '" + line + "' " + way;
+        return std::system(command.c_str());
+    }
+
+    [[nodiscard]] std::filesystem::path root() const { return folder_ / "RoamingState" / "Velmor"; }
+
+private:
+    TempFolder folder_;
+};
+
+TEST_F(EmptyGameTest, WhereNothingIsFoundTheClientComesDoesNothingAndGoes) {
+    EXPECT_EQ(play("Velmor is running", "eject"), 0);
+    EXPECT_TRUE(std::filesystem::exists(root() / "Configs" / "default.conf"));
+}
+
+TEST_F(EmptyGameTest, AGameMayEndOrDropTheClientAtAnyTime) {
+    for (const char* line : {"", "Velmor is starting", "Setting up the commands", "The modules are next",
+                             "The configuration is next", "The block list is next", "Velmor is running"}) {
+        for (const char* way : {"exit", "close"}) {
+            EXPECT_EQ(play(line, way), 0) << way << " after \"" << line << '"';
+            EXPECT_EQ(readFile(root() / "server.txt"), "null\n") << way << " after \"" << line << '"';
+        }
+    }
 }
 
 } // namespace
