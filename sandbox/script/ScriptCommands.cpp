@@ -46,9 +46,9 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"run", "FRAMES [MILLISECONDS]", "lets frames go by, of 1/60 s or of that many milliseconds each",
          &ScriptRunner::run},
         {"key", "CODE down|up|tap", "a key, by virtual-key code", &ScriptRunner::key},
-        {"mouse", "X Y | turn DX DY | down|up|click BUTTON",
-         "moves the pointer to a pixel; moves the mouse by some pixels without the pointer; a button: 1 left, 2 right, "
-         "3 middle, 5 and 6 at the side",
+        {"mouse", "X Y [FRAMES] | turn DX DY | down|up|click BUTTON",
+         "moves the pointer to a pixel, at once or in that many frames; moves the mouse by some pixels without the "
+         "pointer; a button: 1 left, 2 right, 3 middle, 5 and 6 at the side",
          &ScriptRunner::mouse},
         {"wheel", "up|down", "one notch of the wheel", &ScriptRunner::wheel},
         {"pad", "button N down|up|tap | trigger N VALUE | stick N X Y",
@@ -150,7 +150,14 @@ Json ScriptRunner::mouse(Arguments& arguments) {
     }
     const auto x = static_cast<float>(numbers.integer(0, maxPixels));
     const auto y = static_cast<float>(numbers.integer(0, maxPixels));
+    const int frames = numbers.atEnd() ? 0 : numbers.integer(1, maxFrames);
     numbers.end();
+    for (int left = frames; left > 0; --left) {
+        const Vec2 at = game_.client.cursorPosition;
+        const auto steps = static_cast<float>(left);
+        game_.moveMouse({at.x + (x - at.x) / steps, at.y + (y - at.y) / steps});
+        runFrame(frameNanoseconds);
+    }
     game_.moveMouse({x, y});
     return Json::object();
 }
