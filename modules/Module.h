@@ -119,6 +119,9 @@ public:
     [[nodiscard]] Setting* getSetting(const std::string& name) const;
     /// Bars the module from servers whose address holds `server`. For good: nothing takes a bar away. Any thread.
     void addBlockedServer(const std::string& server);
+    /// Whether the display name holds `text`, which is in lower case, as it does an empty one. For modules that
+    /// the manager has.
+    [[nodiscard]] bool matches(const std::string& text) const { return searchName.find(text) != std::string::npos; }
     /// A chat line in the module's name.
     void printMessage(const std::string& text) const;
 
@@ -135,6 +138,13 @@ public:
     /// In the order of declaration; the list doesn't change after construction.
     std::vector<std::unique_ptr<Setting>> settings;
     bool isNew{};
+
+    // For pages that draw and search the names in every frame. Empty until the manager takes the module in, fixed from
+    // then on.
+    /// What getDisplayName() says.
+    std::string shownName;
+    /// The same in lower case.
+    std::string searchName;
 
 protected:
     Module(std::int32_t defaultKey, std::uint32_t category, const std::string& description);

@@ -129,9 +129,8 @@ std::shared_ptr<Module> ModuleManager::getModuleByName(const std::string& name) 
 
 std::size_t ModuleManager::countMatching(const std::string& text) const {
     const auto modules = getModules();
-    return static_cast<std::size_t>(std::count_if(modules.begin(), modules.end(), [&text](const Module* module) {
-        return text.empty() || lowerCase(module->getDisplayName()).find(text) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(modules.begin(), modules.end(), [&text](const Module* module) { return module->matches(text); }));
 }
 
 const std::vector<std::shared_ptr<Module>>& ModuleManager::getSorted() const {

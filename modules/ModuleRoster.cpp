@@ -1,5 +1,7 @@
 #include "modules/ModuleRoster.h"
 
+#include "core/LowerCase.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +17,9 @@ ModuleRoster::~ModuleRoster() {
 void ModuleRoster::add(std::int32_t id, std::shared_ptr<Module> module, EventSlots overridden) {
     const auto [entry, isNew] = entries.try_emplace(id, Entry{std::move(module), overridden});
     if (isNew) {
+        Module& taken = *entry->second.module;
+        taken.shownName = taken.getDisplayName();
+        taken.searchName = lowerCase(taken.shownName);
         inOrderOfAdding.push_back(entry->second.module);
     }
 }
