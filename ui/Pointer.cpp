@@ -17,6 +17,9 @@ void notePointerButton(std::int32_t button, bool pressed) {
     }
     const bool isLeft = button == mouseButton::left;
     writeRelaxed(isLeft ? pointer.leftHeld : pointer.rightHeld, pressed);
+    if (isLeft && pressed) {
+        writeRelaxed(pointer.leftPresses, readRelaxed(pointer.leftPresses) + 1);
+    }
     if (pressed && readLocalPlayer() != nullptr) {
         writeRelaxed(isLeft ? pointer.leftClick : pointer.rightClick, true);
     }

@@ -13,6 +13,8 @@ struct Pointer {
     bool rightClick{};
     bool leftHeld{};
     bool rightHeld{};
+    /// Counts the presses of the left button, so that a drag can tell its own from a later one.
+    std::uint32_t leftPresses{};
 };
 
 // Written by the input thread and read by the render thread: through core/Relaxed.h.

@@ -1,7 +1,64 @@
 #include "ui/menu/ModuleGrid.h"
 
-namespace velmor {
+#include "modules/ModuleManager.h"
+#include "ui/menu/CardGrid.h"
+#include "ui/menu/ClickGuiInput.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuWindow.h"
+#include "ui/menu/ModuleCard.h"
+#include "ui/menu/PageClip.h"
+#include "ui/menu/ScrollBar.h"
 
-void drawModuleGrid() {}
+#include <algorithm>
+#include <vector>
+
+namespace velmor {
+namespace {
+
+/// Those with a card, in the order of the cards; good until the next call. Settled before the first card is drawn: a
+/// click on a star moves the cards of the next frame, not those of its own.
+const std::vector<Module*>& shownModules() {
+    static std::vector<Module*> shown;
+    shown.clear();
+    for (const bool favorites : {true, false}) {
+        for (const auto& module : moduleManager().getSorted()) {
+            if (module->isFavorite() == favorites && module->isListed() && module->matches(clickGuiInput.searchText)) {
+                shown.push_back(module.get());
+            }
+        }
+    }
+    return shown;
+}
+
+void scrollPage(const CardGrid& grid) {
+    const ClickGuiMod& settings = *menuWindow.settings;
+    const auto count = static_cast<std::int32_t>(moduleManager().countMatching(clickGuiInput.searchText));
+    const std::int32_t columns = settings.modulesPerRow;
+    const std::int32_t rows = settings.modulesPerColumn;
+    if (count < rows * columns) {
+        clickGuiInput.scroll = 0;
+        endScrollDrag();
+        return;
+    }
+    const float rowsAbove = static_cast<float>(count) / static_cast<float>(columns) - static_cast<float>(rows) + 1;
+    const float maxScroll = rowsAbove * grid.rowHeight();
+    clickGuiInput.scroll = std::clamp(clickGuiInput.scroll, 0.0F, maxScroll + 1);
+    drawScrollBar(maxScroll);
+}
+
+} // namespace
+
+void drawModuleGrid() {
+    const ClickGuiMod& settings = *menuWindow.settings;
+    const CardGrid grid(settings.modulesPerRow, settings.modulesPerColumn, settings.modulePadding);
+    scrollPage(grid);
+    std::int32_t cell = 0;
+    for (Module* module : shownModules()) {
+        const RectF card = grid.card(cell++, clickGuiInput.scroll);
+        if (isOnPage(card, settings.moduleCornerRadius)) {
+            drawModuleCard(*module, card);
+        }
+    }
+}
 
 } // namespace velmor

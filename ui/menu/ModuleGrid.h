@@ -2,8 +2,6 @@
 
 namespace velmor {
 
-class Module;
-
 /// The modules page: a card for every module whose name holds the search text, favourites first. Into the batch of
 /// triangles that is open.
 void drawModuleGrid();

@@ -43,15 +43,21 @@ bool isOnPage(const RectF& box, float radius) {
     return box.y0 + r < menuWindow.panelBottom() && box.y1 - r > menuWindow.sectionY;
 }
 
+bool isWhollyOnPage(const RectF& box) {
+    return box.y0 >= menuWindow.sectionY && box.y1 <= menuWindow.panelBottom();
+}
+
 RectF partOnPage(const RectF& box) {
     return {box.x0, std::max(box.y0, menuWindow.sectionY), box.x1, std::min(box.y1, menuWindow.panelBottom())};
 }
 
 void drawBoxOnPage(const RectF& box, const Color& fill, const Color& outline, float radius) {
-    if (isOnPage(box, radius)) {
+    const float outlineWidth = menuWindow.settings->roundingOutlineSize;
+    // The outline at a box's end may reach further into it than its corners do.
+    if (isOnPage(box, std::max(radius, outlineWidth))) {
         const float r = usableRadius(box, radius);
-        const ClippedBox clipped = clip(box, r, menuWindow.settings->roundingOutlineSize, roundedRect::noOutlinedTop,
-                                        roundedRect::noOutlinedBottom);
+        const ClippedBox clipped =
+            clip(box, r, outlineWidth, roundedRect::noOutlinedTop, roundedRect::noOutlinedBottom);
         drawBox(clipped.box, fill, outline, r, clipped.flags);
     }
 }
