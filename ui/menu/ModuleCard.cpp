@@ -32,6 +32,13 @@ float fittingSize(const RectF& card) {
     return std::min({1.0F, (card.x1 - card.x0) / toggleWidth, (card.y1 - card.y0) / needed});
 }
 
+/// The corners shrink with what the card holds, but leave the outline its room.
+float cornerRadius(float size) {
+    const ClickGuiMod& settings = *menuWindow.settings;
+    return std::max(settings.moduleCornerRadius * size,
+                    std::min(settings.moduleCornerRadius, settings.roundingOutlineSize));
+}
+
 float middleOf(const RectF& card) {
     return (card.x0 + card.x1) * 0.5F;
 }
@@ -112,7 +119,7 @@ void drawModuleCard(Module& module, const RectF& card) {
     const bool lit = isUnderMouse(part);
     const float size = fittingSize(card);
     drawBoxOnPage(card, lit ? window.theme.moduleHover : window.theme.moduleFill, window.theme.moduleOutline,
-                  window.settings->moduleCornerRadius * size);
+                  cornerRadius(size));
     if (lit) {
         offerTooltip(module.getDescription());
     }
