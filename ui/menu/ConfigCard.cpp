@@ -53,10 +53,6 @@ CardLayout placeParts(const RectF& card, bool isCurrent) {
     return layout;
 }
 
-bool isWhollyOnPage(const RectF& box) {
-    return box.y0 >= menuWindow.sectionY && box.y1 <= menuWindow.panelBottom();
-}
-
 void drawCard(const RectF& card, const Color& fill) {
     drawBoxOnPage(card, fill, menuWindow.theme.configOutline, menuWindow.settings->configCornerRadius);
 }

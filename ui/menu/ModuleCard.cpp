@@ -32,6 +32,13 @@ float fittingSize(const RectF& card) {
     return std::min({1.0F, (card.x1 - card.x0) / toggleWidth, (card.y1 - card.y0) / needed});
 }
 
+/// The corners shrink with what the card holds, but leave the outline its room.
+float cornerRadius(float size) {
+    const ClickGuiMod& settings = *menuWindow.settings;
+    return std::max(settings.moduleCornerRadius * size,
+                    std::min(settings.moduleCornerRadius, settings.roundingOutlineSize));
+}
+
 float middleOf(const RectF& card) {
     return (card.x0 + card.x1) * 0.5F;
 }
@@ -61,14 +68,10 @@ void drawToggle(Module& module, const RectF& toggle) {
     drawPlainBoxOnPage(toggle, fill, radius);
 }
 
-bool isWhollyOnPage(float top, float bottom) {
-    return top >= menuWindow.sectionY && bottom <= menuWindow.panelBottom();
-}
-
 void drawStar(Module& module, const RectF& card, float size) {
     const RectF star{card.x1 - starFar * size, card.y0 + starNear * size, card.x1 - starNear * size,
                      card.y0 + starFar * size};
-    if (!isWhollyOnPage(star.y0, star.y1)) {
+    if (!isWhollyOnPage(star)) {
         return;
     }
     if (takeLeftClick(star)) {
@@ -85,19 +88,26 @@ void drawStar(Module& module, const RectF& card, float size) {
     }
 }
 
-void drawTextOnPage(const std::string& text, float middle, float top, float scale, const Color& color) {
-    if (scale > 0 && isWhollyOnPage(top, top + labelHeight(scale))) {
-        drawText({middle - labelWidth(text, scale) * 0.5F, top}, text, color, scale, 1, fontIndex::notoSans, false);
+RectF nameOn(const RectF& card, float size) {
+    const float top = card.y0 + nameTop * size;
+    return {card.x0 + nameMargin * size, top, card.x1 - nameMargin * size, top + labelHeight(size)};
+}
+
+void drawName(const Module& module, const RectF& name, float size) {
+    if (isWhollyOnPage(name)) {
+        drawCenteredLabel(name, module.shownName, size);
     }
 }
 
 /// Over the name, and left out where the star needs the room.
-void drawNewMark(const RectF& card, float size) {
+void drawNewMark(const RectF& card, const RectF& name, float size) {
     static const std::string mark = "NEW";
     const float scale = 0.8F * size;
-    const float room = card.x1 - card.x0 - 2 * starFar * size;
-    if (labelWidth(mark, scale) <= room) {
-        drawTextOnPage(mark, middleOf(card), card.y0 + nameTop * size - 1 - labelHeight(scale), scale, red);
+    const float bottom = name.y0 - 1 * size;
+    const float half = labelWidth(mark, scale) * 0.5F;
+    const RectF box{middleOf(card) - half, bottom - labelHeight(scale), middleOf(card) + half, bottom};
+    if (box.x1 <= card.x1 - starFar * size && isWhollyOnPage(box)) {
+        drawText({box.x0, box.y0}, mark, red, scale, 1, fontIndex::notoSans, false);
     }
 }
 
@@ -109,20 +119,22 @@ void drawModuleCard(Module& module, const RectF& card) {
     const bool lit = isUnderMouse(part);
     const float size = fittingSize(card);
     drawBoxOnPage(card, lit ? window.theme.moduleHover : window.theme.moduleFill, window.theme.moduleOutline,
-                  window.settings->moduleCornerRadius * size);
+                  cornerRadius(size));
     if (lit) {
         offerTooltip(module.getDescription());
     }
-    drawToggle(module, toggleOn(card, size));
-    drawStar(module, card, size);
+    if (size > 0) {
+        drawToggle(module, toggleOn(card, size));
+        drawStar(module, card, size);
+        const RectF name = nameOn(card, size);
+        drawName(module, name, size);
+        if (module.isNew && window.settings->displayNew) {
+            drawNewMark(card, name, size);
+        }
+    }
     // Whoever lies on the card has taken its click by now.
     if (takeLeftClick(part)) {
         showSettingsOf(module);
-    }
-    const float nameScale = fittingScale(module.shownName, size, card.x1 - card.x0 - 2 * nameMargin * size);
-    drawTextOnPage(module.shownName, middleOf(card), card.y0 + nameTop * size, nameScale, white);
-    if (module.isNew && window.settings->displayNew) {
-        drawNewMark(card, size);
     }
 }
 

@@ -43,6 +43,10 @@ bool isOnPage(const RectF& box, float radius) {
     return box.y0 + r < menuWindow.panelBottom() && box.y1 - r > menuWindow.sectionY;
 }
 
+bool isWhollyOnPage(const RectF& box) {
+    return box.y0 >= menuWindow.sectionY && box.y1 <= menuWindow.panelBottom();
+}
+
 RectF partOnPage(const RectF& box) {
     return {box.x0, std::max(box.y0, menuWindow.sectionY), box.x1, std::min(box.y1, menuWindow.panelBottom())};
 }

@@ -8,6 +8,8 @@ namespace velmor {
 
 /// Whether a rounded box is to be drawn at all: one that shows no more than its round corners is not.
 [[nodiscard]] bool isOnPage(const RectF& box, float radius);
+/// For what can't be cut, like text.
+[[nodiscard]] bool isWhollyOnPage(const RectF& box);
 /// The part of `box` that the mouse can be on; empty, with y1 below y0, for a box that is off the page.
 [[nodiscard]] RectF partOnPage(const RectF& box);
 

@@ -13,15 +13,21 @@
 #include "ui/menu/MenuWindow.h"
 
 #include <functional>
+<<<<<<< HEAD
 #include <gmock/gmock.h>
 #include <set>
+=======
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 
 namespace velmor {
 namespace {
 
+<<<<<<< HEAD
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+=======
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 /// "Mod A" and so on.
 template <char letter>
 class Lettered final : public Module {
@@ -37,6 +43,14 @@ void registerLettered(ModuleManager& manager, std::integer_sequence<int, index..
     (manager.addModule<Lettered<'Z' - index>>(), ...);
 }
 
+<<<<<<< HEAD
+=======
+// Of the menu as it is at first.
+constexpr float cardHeight = (243 - 4 * 10) / 3.0F;
+constexpr float halfWidth = (384 - 5 * 10) / 4.0F / 2;
+constexpr float rowHeight = cardHeight + 10;
+
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 class ModuleGridTest : public UiFixture {
 protected:
     ModuleGridTest() {
@@ -47,10 +61,15 @@ protected:
         menu = moduleManager().getModule<ClickGuiMod>().get();
         menu->openAnimation = false;
         game.enterWorld();
+<<<<<<< HEAD
         frame();
     }
     ~ModuleGridTest() override {
         letGo();
+=======
+    }
+    ~ModuleGridTest() override {
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
         moduleManager().removeAll();
         moduleManager().releaseRetired();
         clickGuiInput = {};
@@ -58,6 +77,7 @@ protected:
         menuPage = MenuPage::Modules;
     }
 
+<<<<<<< HEAD
     void frame() {
         takeBatches();
         takeTexts();
@@ -103,11 +123,54 @@ protected:
         const auto vertices = takeVertices();
         return std::any_of(vertices.begin(), vertices.end(),
                            [&](const DrawnVertex& vertex) { return vertex.color == color; });
+=======
+    void frame(Vec2 mouse = {}) {
+        takeBatches();
+        takeTexts();
+        game.game.cursorPosition = {mouse.x * 2, mouse.y * 2};
+        renderClickGui();
+    }
+    void press(Vec2 place) {
+        notePointerButton(mouseButton::left, true);
+        frame(place);
+    }
+    static void letGo() { notePointerButton(mouseButton::left, false); }
+
+    static Module& module(char letter) { return *moduleManager().getModuleByName(std::string("Mod ") + letter); }
+    /// The letters of the cards that are drawn, in order.
+    [[nodiscard]] std::string cards() const {
+        std::string letters;
+        for (const DrawnText& drawn : game.context.texts) {
+            letters += drawn.text.starts_with("Mod ") ? drawn.text.substr(4) : "";
+        }
+        return letters;
+    }
+    /// Where a text begins.
+    [[nodiscard]] Vec2 find(const std::string& text) const {
+        for (const DrawnText& drawn : game.context.texts) {
+            if (drawn.text == text) {
+                return drawn.place;
+            }
+        }
+        return {};
+    }
+    /// The grid alone.
+    std::vector<DrawnVertex> drawGrid() {
+        takeBatches();
+        takeTexts();
+        {
+            const TriangleBatch batch;
+            drawModuleGrid();
+        }
+        flushText();
+        return takeVertices();
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
     }
 
     ClickGuiMod* menu{};
 };
 
+<<<<<<< HEAD
 constexpr float cardHeight = (243 - 4 * 10) / 3.0F;
 constexpr float halfWidth = (384 - 5 * 10) / 4.0F / 2;
 
@@ -146,6 +209,34 @@ TEST_F(ModuleGridTest, TheLastRowCanBeReached) {
     frame();
     EXPECT_FLOAT_EQ(clickGuiInput.scroll, (27 / 2.0F - 2 + 1) * row + 1) << "the menu counts as a module";
     EXPECT_THAT(names(), testing::Contains("Z"));
+=======
+TEST_F(ModuleGridTest, CardsStandInRowsFavouritesFirst) {
+    module('M').setFavorite(true);
+    module('C').isNew = true;
+    frame();
+    // The game's text is one unit above the place that is asked for.
+    const Vec2 first{186 + halfWidth - 15, 82 + 15 - 1};
+    const Vec2 fifth{first.x, first.y + rowHeight};
+    const Vec2 fourth{first.x + 3 * (2 * halfWidth + 10), first.y};
+    const Vec2 mark{fourth.x + 15 - 7.2F, fourth.y - 1 - 8};
+    EXPECT_TRUE(near({find("Mod M"), find("Mod C"), find("Mod D"), find("NEW")}, {first, fourth, fifth, mark}));
+
+    for (const auto& [text, found] :
+         {std::pair{"", "MABCDEFGHIJK"}, {"mod c", "C"}, {"m", "MABCDEFGHIJK"}, {"click", ""}, {"[.*", ""}}) {
+        clickGuiInput.scroll = 7;
+        clickGuiInput.searchText = text;
+        frame();
+        EXPECT_EQ(cards(), found) << text;
+        EXPECT_EQ(clickGuiInput.scroll, cards().size() < 12 ? 0 : 7) << text;
+    }
+}
+
+TEST_F(ModuleGridTest, TheWheelEndsBehindTheLastRow) {
+    clickGuiInput.scrollTicks = 1000;
+    frame();
+    EXPECT_FLOAT_EQ(clickGuiInput.scroll, (27 / 4.0F - 3 + 1) * rowHeight + 1) << "the menu counts as a module";
+    EXPECT_EQ(cards(), "UVWXYZ") << "the names of the row above are cut off";
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
     clickGuiInput.scrollTicks = -1000;
     frame();
     EXPECT_EQ(clickGuiInput.scroll, 0);
@@ -155,6 +246,7 @@ TEST_F(ModuleGridTest, AClickHasOneEffect) {
     const struct {
         const char* what;
         float scroll;
+<<<<<<< HEAD
         /// From the middle of the upper edge of the second row's first card.
         Vec2 place;
         bool favorite;
@@ -204,6 +296,40 @@ TEST_F(ModuleGridTest, TheToggleShowsTheState) {
     EXPECT_TRUE(isDrawnIn(menu->blockedColor));
 }
 
+=======
+        /// From the middle of the upper edge of E's card, the first one of the second row.
+        Vec2 place;
+        std::string effect;
+    } rows[] = {
+        {"star", 0, {halfWidth - 7.5F, 7.5F}, "favorite"},
+        {"beside the star", 0, {halfWidth - 14, 7.5F}, "settings"},
+        {"toggle", 0, {-12, cardHeight - 14}, "enabled"},
+        {"beside the toggle", 0, {-13, cardHeight - 14}, "settings"},
+        {"between cards", 0, {0, -5}, ""},
+        {"under the header", 100, {0, 10}, ""},
+        {"star that is cut off", 92, {halfWidth - 7.5F, 10}, "settings"},
+        {"toggle under the header", 150, {0, cardHeight - 14}, ""},
+        {"what the header leaves of the toggle", 144, {0, cardHeight - 10}, "enabled"},
+    };
+    Module& clicked = module('E');
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        clickGuiInput.scroll = row.scroll;
+        press({186 + halfWidth + row.place.x, 82 + rowHeight - row.scroll + row.place.y});
+        letGo();
+        std::string effect = clicked.isFavorite() ? "favorite" : "";
+        effect += clicked.isEnabled() ? "enabled" : "";
+        effect += menuPage == MenuPage::Settings && menuWindow.settingsTarget == &clicked ? "settings" : "";
+        EXPECT_EQ(effect, row.effect);
+        EXPECT_EQ(menuWindow.tooltip, row.effect.empty() ? "" : "About E");
+        EXPECT_EQ(cards().find('E'), cards().rfind('E')) << "it moves in the next frame";
+        clicked.setFavorite(false);
+        clicked.setEnabled(false);
+        menuPage = MenuPage::Modules;
+    }
+}
+
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
     const struct {
         Vec2 window;
@@ -211,11 +337,19 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
         float padding;
         float radius;
         float outline;
+<<<<<<< HEAD
     } rows[] = {{{640, 360}, 3, 10, 4.2F, 1}, {{640, 360}, 2, 0, 0, 2},   {{640, 360}, 5, 20, 10, 0},
                 {{213, 120}, 10, 20, 10, 1},  {{427, 240}, 10, 0, 10, 2}, {{1, 1}, 10, 20, 10, 0},
                 {{0, 0}, 4, 10, 4.2F, 1}};
     // A star's line is that much wider than the star.
     constexpr float tolerance = 0.1F;
+=======
+    } rows[] = {{{640, 360}, 3, 10, 4.2F, 1}, {{640, 360}, 2, 0, 0, 2}, {{640, 360}, 5, 20, 10, 0},
+                {{213, 120}, 10, 20, 10, 1},  {{1, 1}, 10, 20, 10, 0},  {{0, 0}, 4, 10, 4.2F, 1}};
+    // The line around a star is that much wider, and the game's text one unit above its place.
+    constexpr float lineWidth = 0.2F;
+    constexpr float raised = 1;
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
     for (Module* each : moduleManager().getModules()) {
         each->isNew = true;
     }
@@ -230,6 +364,7 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
         const MenuWindow& window = menuWindow;
         const RectF card = CardGrid(row.cards, row.cards, row.padding).card(0, 0);
         for (int step = 0; step < 200; ++step) {
+<<<<<<< HEAD
             takeBatches();
             takeTexts();
             clickGuiInput.scroll = static_cast<float>(step) * 0.73F;
@@ -248,12 +383,24 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
                 ASSERT_LE(6 * text.scale * static_cast<float>(text.text.size()), card.x1 - card.x0);
                 ASSERT_GE(text.place.y, window.sectionY);
                 ASSERT_LE(text.place.y + 10 * text.scale, window.panelBottom());
+=======
+            clickGuiInput.scroll = static_cast<float>(step) * 0.73F;
+            for (const DrawnVertex& vertex : drawGrid()) {
+                ASSERT_TRUE(vertex.x >= window.sectionX - lineWidth && vertex.x <= window.panelRight() + lineWidth);
+                ASSERT_TRUE(vertex.y >= window.sectionY - lineWidth && vertex.y <= window.panelBottom() + lineWidth);
+            }
+            for (const DrawnText& text : takeTexts()) {
+                ASSERT_LE(6 * text.scale * static_cast<float>(text.text.size()), card.x1 - card.x0);
+                ASSERT_GE(text.place.y + raised, window.sectionY);
+                ASSERT_LE(text.place.y + raised + 10 * text.scale, window.panelBottom() + 0.001F);
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
             }
         }
     }
 }
 
 TEST_F(ModuleGridTest, TheScrollBarIsDraggedUntilItIsLetGo) {
+<<<<<<< HEAD
     const float maxScroll = (27 / 4.0F - 3 + 1) * (cardHeight + 10);
     const float track = 243 - 8.4F;
     const float perUnit = (243 + maxScroll) / track;
@@ -298,6 +445,54 @@ TEST_F(ModuleGridTest, TheScrollBarIsDraggedUntilItIsLetGo) {
         EXPECT_EQ(clickGuiInput.scroll, 0);
         letGo();
     }
+=======
+    const float maxScroll = (27 / 4.0F - 3 + 1) * rowHeight;
+    const float perUnit = (243 + maxScroll) / (243 - 8.4F);
+    const Vec2 thumb{558, 80};
+    press(thumb);
+    frame({300, thumb.y + 30});
+    EXPECT_NEAR(clickGuiInput.scroll, 30 * perUnit, 0.01F);
+    frame({558, 1000});
+    EXPECT_NEAR(clickGuiInput.scroll, maxScroll, 0.01F);
+    letGo();
+    frame(thumb);
+    EXPECT_NEAR(clickGuiInput.scroll, maxScroll, 0.01F) << "let go";
+
+    const auto endsBy = [&](const char* what, const std::function<void()>& meanwhile) {
+        clickGuiInput.scroll = 0;
+        press(thumb);
+        meanwhile();
+        frame({558, 200});
+        EXPECT_EQ(clickGuiInput.scroll, 0) << what;
+        letGo();
+    };
+    endsBy("let go and pressed again unseen", [] {
+        letGo();
+        notePointerButton(mouseButton::left, true);
+        clearClicks();
+    });
+    endsBy("the list is short for a frame", [this] {
+        clickGuiInput.searchText = "mod a";
+        frame();
+        clickGuiInput.searchText.clear();
+    });
+}
+
+TEST_F(ModuleGridTest, TheToggleShowsTheState) {
+    clickGuiInput.searchText = "mod e";
+    frame();
+    const auto isDrawnIn = [this](const Color& color) {
+        const auto vertices = drawGrid();
+        return std::any_of(vertices.begin(), vertices.end(),
+                           [&](const DrawnVertex& vertex) { return vertex.color == color; });
+    };
+    EXPECT_TRUE(isDrawnIn(menu->disabledColor));
+    module('E').setEnabled(true);
+    EXPECT_TRUE(isDrawnIn(menu->enabledColor));
+    game.connection.serverAddress = "play.example.net";
+    module('E').addBlockedServer("example");
+    EXPECT_TRUE(isDrawnIn(menu->blockedColor));
+>>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 }
 
 } // namespace
