@@ -107,6 +107,8 @@ public:
     ~MenuGame() {
         moduleManager().removeAll();
         moduleManager().releaseRetired();
+        menuWindow = {};
+        menuPage = MenuPage::Modules;
         clickGuiInput = {};
     }
 
@@ -147,7 +149,6 @@ void settingsPage(benchmark::State& state) {
     renderClickGui();
     // The first list of choices, by its row: "Key" and "Visible" stand above the own settings.
     constexpr float row = 10.1F;
-    game.click({menuWindow.panelRight() - 20, menuWindow.sectionY + 21.5F + 6.5F * row});
     game.click({menuWindow.panelRight() - 20, menuWindow.sectionY + 21.5F + 6.5F * row});
     bool isOpen = false;
     for (const auto& setting : module->settings) {

@@ -36,16 +36,19 @@ protected:
         Color light{1, 0, 0, 1};
     };
 
-    OpenMenu() {
+    static void registerLamp(ModuleManager& manager) {
+        manager.addModule<ClickGuiMod>();
+        manager.addModule<Lamp>();
+    }
+
+    /// `registerAll` may have other modules beside the menu.
+    explicit OpenMenu(void (*registerAll)(ModuleManager&) = registerLamp) {
         ::setenv("LOCALAPPDATA", (folder() / "Local").c_str(), 1);
         recordChat();
         game.screen.matrices = &matrices;
         game.game.gui = &game.gui;
         game.enterWorld();
-        moduleManager().initModules([](ModuleManager& manager) {
-            manager.addModule<ClickGuiMod>();
-            manager.addModule<Lamp>();
-        });
+        moduleManager().initModules(registerAll);
         menu = moduleManager().getModule<ClickGuiMod>().get();
         lamp = moduleManager().getModule<Lamp>().get();
         menu->openAnimation = false;

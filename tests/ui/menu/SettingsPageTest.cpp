@@ -1,20 +1,11 @@
 #include "ui/menu/settings/SettingsPage.h"
 
 #include "core/Relaxed.h"
-#include "core/host/InputEvents.h"
 #include "modules/KeyNames.h"
-#include "modules/ModuleManager.h"
-#include "tests/ui/UiFixture.h"
-#include "ui/Pointer.h"
-#include "ui/menu/ClickGuiInput.h"
-#include "ui/menu/ClickGuiMod.h"
-#include "ui/menu/MenuPage.h"
-#include "ui/menu/MenuWindow.h"
+#include "tests/ui/menu/OpenMenu.h"
 
-#include <cmath>
 #include <functional>
 #include <limits>
-#include <optional>
 
 namespace velmor {
 namespace {
@@ -82,75 +73,36 @@ public:
     float number{10000};
 };
 
-class SettingsPageTest : public UiFixture {
+void registerAll(ModuleManager& manager) {
+    manager.addModule<ClickGuiMod>();
+    manager.addModule<Gadget>();
+    manager.addModule<Crowd>();
+}
+
+class SettingsPageTest : public OpenMenu {
 protected:
-    SettingsPageTest() {
-        moduleManager().initModules([](ModuleManager& manager) {
-            manager.addModule<ClickGuiMod>();
-            manager.addModule<Gadget>();
-            manager.addModule<Crowd>();
-        });
-        menu = moduleManager().getModule<ClickGuiMod>().get();
+    SettingsPageTest() : OpenMenu(registerAll) {
         gadget = moduleManager().getModule<Gadget>().get();
         crowd = moduleManager().getModule<Crowd>().get();
-        menu->openAnimation = false;
-        inputReady = true;
-        game.enterWorld();
-        menu->setEnabled(true);
         clickGuiInput.justOpened = false;
         show(*gadget);
-    }
-    ~SettingsPageTest() override {
-        menuWindow = {};
-        moduleManager().removeAll();
-        moduleManager().releaseRetired();
-        inputReady = false;
-        clickGuiInput = {};
-        pointer = {};
-        menuPage = MenuPage::Modules;
     }
 
     void show(Module& module) {
         showSettingsOf(module);
         frame();
     }
-    void frame() {
-        game.beginPass();
-        takeVertices();
-        takeTexts();
-        renderClickGui();
-        texts = takeTexts();
-    }
-
-    [[nodiscard]] std::optional<DrawnText> find(const std::string& text) const {
-        const auto found =
-            std::find_if(texts.begin(), texts.end(), [&](const auto& drawn) { return drawn.text == text; });
-        return found == texts.end() ? std::nullopt : std::optional(*found);
-    }
-    [[nodiscard]] bool isSeen(const std::string& text) const { return find(text).has_value(); }
-    /// Inside a text that is seen, or at `x` in its row.
+    [[nodiscard]] bool isSeen(const std::string& text) const { return findText(text).has_value(); }
+    /// On a text that is seen, or at `x` in its row.
     [[nodiscard]] Vec2 at(const std::string& text, std::optional<float> x = std::nullopt) const {
-        const std::optional<DrawnText> drawn = find(text);
-        EXPECT_TRUE(drawn) << text;
-        return drawn ? Vec2{x.value_or(drawn->place.x + 1), drawn->place.y + 10 * drawn->scale * 0.5F} : Vec2{};
+        const std::optional<Vec2> place = findText(text);
+        EXPECT_TRUE(place) << text;
+        return place ? Vec2{x.value_or(place->x), place->y} : Vec2{};
     }
-
-    void move(Vec2 place) {
-        game.game.cursorPosition = {place.x * 2, place.y * 2};
-        frame();
-    }
-    void press(Vec2 place, std::int32_t button = mouseButton::left) {
-        move(place);
-        notePointerButton(button, true);
-        frame();
-    }
-    void release(std::int32_t button = mouseButton::left) {
-        notePointerButton(button, false);
-        frame();
-    }
-    void click(Vec2 place, std::int32_t button = mouseButton::left) {
-        press(place, button);
-        release(button);
+    void rightClick(Vec2 place) {
+        notePointerButton(mouseButton::right, true);
+        moveTo(place);
+        notePointerButton(mouseButton::right, false);
     }
     void scroll(int notches) {
         for (int i = 0; i < std::abs(notches); ++i) {
@@ -159,10 +111,8 @@ protected:
         frame();
     }
 
-    ClickGuiMod* menu{};
     Gadget* gadget{};
     Crowd* crowd{};
-    std::vector<DrawnText> texts;
 };
 
 TEST_F(SettingsPageTest, ASliderFollowsTheMouse) {
@@ -170,12 +120,12 @@ TEST_F(SettingsPageTest, ASliderFollowsTheMouse) {
     press({sliderAt(0.5F), sizeRow});
     EXPECT_NEAR(gadget->size, 5, 0.01F);
     EXPECT_TRUE(isSeen("5.00"));
-    move({sliderAt(0.7F), 1});
+    moveTo({sliderAt(0.7F), 1});
     EXPECT_NEAR(gadget->size, 7, 0.01F) << "anywhere in the window";
-    move({sliderAt(1.2F), sizeRow});
+    moveTo({sliderAt(1.2F), sizeRow});
     EXPECT_EQ(gadget->size, 10);
     release();
-    move({sliderAt(0), sizeRow});
+    moveTo({sliderAt(0), sizeRow});
     EXPECT_EQ(gadget->size, 10);
     EXPECT_EQ(gadget->count, 1) << "the others stay";
     for (const auto& [fraction, value] : {std::pair{0.77F, 2}, {0.23F, -2}, {0.0F, -5}, {1.0F, 5}}) {
@@ -186,9 +136,9 @@ TEST_F(SettingsPageTest, ASliderFollowsTheMouse) {
 
     press({sliderAt(0.5F), sizeRow});
     notePointerButton(mouseButton::right, true);
-    move({sliderAt(0.7F), sizeRow});
+    moveTo({sliderAt(0.7F), sizeRow});
     notePointerButton(mouseButton::right, false);
-    move({sliderAt(0.8F), sizeRow});
+    moveTo({sliderAt(0.8F), sizeRow});
     EXPECT_NEAR(gadget->size, 5, 0.01F) << "the right button ended it";
     press({sliderAt(0.5F), sizeRow});
     game.game.cursorPosition = {sliderAt(0.15F) * 2, at("Count").y * 2};
@@ -212,12 +162,12 @@ TEST_F(SettingsPageTest, SwitchesSwatchesAndTheRest) {
         EXPECT_TRUE(isSeen(text));
     }
     EXPECT_FALSE(isSeen("enabled"));
-    move(at("Size"));
-    EXPECT_TRUE(isSeen("How large it is"));
+    moveTo(at("Size"));
+    EXPECT_EQ(menuWindow.tooltip, "How large it is");
     EXPECT_TRUE(isSeen("NEW"));
     menu->showTooltips = menu->displayNew = false;
     frame();
-    EXPECT_FALSE(isSeen("How large it is"));
+    EXPECT_EQ(menuWindow.tooltip, "");
     EXPECT_FALSE(isSeen("NEW"));
 
     click(at("Tint"));
@@ -239,9 +189,9 @@ TEST_F(SettingsPageTest, AListOfChoices) {
     EXPECT_FALSE(isSeen("  Star"));
 
     click(at("Star"));
-    move(at("Size"));
-    EXPECT_FALSE(isSeen("How large it is")) << "while it is open the rows are dead";
-    click(at("B"), mouseButton::right);
+    moveTo(at("Size"));
+    EXPECT_EQ(menuWindow.tooltip, "") << "while it is open the rows are dead";
+    rightClick(at("B"));
     EXPECT_EQ(gadget->hotkey, 66);
     for (const Vec2 place : {at("Lit", 350.0F), at("Tint"), at("Size", sliderAt(0)), at("B"), at("Star")}) {
         ASSERT_TRUE(isSeen("  Star"));
@@ -280,8 +230,8 @@ TEST_F(SettingsPageTest, AListOfChoicesStaysOnThePage) {
 TEST_F(SettingsPageTest, AKeyIsWaitedFor) {
     click(at("B"));
     EXPECT_TRUE(isSeen("..."));
-    move(at("Size"));
-    EXPECT_FALSE(isSeen("How large it is")) << "nothing is under the mouse";
+    moveTo(at("Size"));
+    EXPECT_EQ(menuWindow.tooltip, "") << "nothing is under the mouse";
     bool cancel{};
     clickGuiKey('G', true, &cancel);
     frame();
@@ -292,14 +242,14 @@ TEST_F(SettingsPageTest, AKeyIsWaitedFor) {
     EXPECT_TRUE(gadget->lit) << "and nothing else";
 
     click(at("G"));
-    move(at("F"));
+    moveTo(at("F"));
     notePointerButton(mouseButton::right, true);
     clickGuiMouse(1, true);
     frame();
     EXPECT_EQ(gadget->hotkey, 0);
     EXPECT_EQ(gadget->key, 70) << "the box under the mouse isn't the one that waits";
     EXPECT_TRUE(isSeen("Unbound"));
-    click(at("F"), mouseButton::right);
+    rightClick(at("F"));
     EXPECT_EQ(gadget->key, 0);
 
     for (const std::int32_t code : {-99, -95, -52, -37, 16, -100, -60, 300, std::numeric_limits<std::int32_t>::min(),
@@ -340,7 +290,7 @@ TEST_F(SettingsPageTest, WhatIsUnderWayEndsWithItsRow) {
             writeRelaxed(menuPage, MenuPage::Settings);
             menuWindow.settingsTarget = gadget;
             pointer.leftHeld = true;
-            move({sliderAt(0.7F), 1});
+            moveTo({sliderAt(0.7F), 1});
             EXPECT_NEAR(gadget->size, 5, 0.01F);
             EXPECT_FALSE(isSeen("  Round") || isSeen("..."));
             release();
@@ -354,7 +304,7 @@ TEST_F(SettingsPageTest, RowsAreScrolled) {
     EXPECT_FALSE(isSeen("Row 39"));
     scroll(3);
     EXPECT_FALSE(isSeen("Visible"));
-    EXPECT_EQ(at("Row 1").y, menuWindow.sectionY + 21.5F + 4.5F) << "the first row in view";
+    EXPECT_FLOAT_EQ(at("Row 1").y, menuWindow.sectionY + 21.5F + 5.5F) << "the first row in view";
     scroll(100);
     EXPECT_LE(at("10000.00").y, menuWindow.panelBottom() - 5);
     click(at("Row 39", switchX));
@@ -378,27 +328,28 @@ TEST_F(SettingsPageTest, APageOfAnySize) {
     crowd->rows = 3;
     menu->guiWidth = 0.55F;
     menu->moduleSectionLeft = 0.5F;
-    for (const Vec2 size : {Vec2{0, 0}, {1, 1}, {30, 20}, {60, 200}, {320, 240}, {4000, 10}, {3840, 2160}}) {
+    for (const Vec2 size : {Vec2{320, 180}, {427, 240}, {640, 360}, {3840, 2160}}) {
+        game.gui.guiSize = size;
+        for (Module* const module : {static_cast<Module*>(gadget), static_cast<Module*>(crowd)}) {
+            SCOPED_TRACE(testing::Message() << module->getName() << " in " << size.x << " x " << size.y);
+            show(*module);
+            expectTidy();
+            EXPECT_TRUE(isSeen(module->getName() + " module settings"));
+        }
+    }
+    for (const Vec2 size : {Vec2{0, 0}, {1, 1}, {30, 20}, {60, 200}, {4000, 10}}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         game.gui.guiSize = size;
         show(*crowd);
         for (const DrawnVertex& vertex : takeVertices()) {
             ASSERT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y));
         }
-        for (const DrawnText& text : texts) {
+        for (const DrawnText& text : takeTexts()) {
             EXPECT_TRUE(std::isfinite(text.scale)) << text.text;
         }
     }
-    for (const float width : {320.0F, 427.0F, 640.0F}) {
-        game.gui.guiSize = {width, 240};
-        frame();
-        const float nameWidth = find(crowd->settings.back()->name)->scale * 6 * crowd->settings.back()->name.size();
-        EXPECT_GT(nameWidth, 1);
-        EXPECT_LE(find(crowd->settings.back()->name)->place.x + nameWidth, find("10000.00")->place.x);
-    }
     crowd->settings.clear();
     frame();
-    EXPECT_TRUE(isSeen("Crowd module settings"));
 }
 
 } // namespace

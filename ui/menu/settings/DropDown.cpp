@@ -38,13 +38,13 @@ float listTop(const RectF& box, float height) {
 
 /// True if it was clicked.
 bool drawEntry(const RectF& box, const EnumChoice& entry) {
-    constexpr float scale = 0.75F;
     const float shade = isUnderMouse(box) ? 0.1F : 0.0F;
     fillRectVerts(box, {shade, shade, shade, 1}, 1);
     const LineBuffer line;
     line.text = "  ";
     line.text += entry.name;
     const float room = box.x1 - box.x0;
+    const float scale = 0.75F * (box.y1 - box.y0) / SettingRow::innerHeight;
     drawFittingLabel({box.x0, (box.y0 + box.y1 - labelHeight(scale)) * 0.5F}, line.text, scale, room);
     return takeLeftClick(box);
 }
