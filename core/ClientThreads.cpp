@@ -95,7 +95,9 @@ void watch() {
     cancelWebRequests();
     mainThread.join();
     requestEject(readRelaxed(client.silentEject));
-    runOnUiThread(eject);
+    if (!runOnUiThread(eject)) {
+        return; // the process is ending, and little of the game may be left
+    }
     awaitFpsThread();
     leaveCode();
     endWithLibrary();

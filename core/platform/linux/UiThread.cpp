@@ -25,15 +25,18 @@ struct Errand {
 
 } // namespace
 
-void runOnUiThread(const std::function<void()>& task) {
+bool runOnUiThread(const std::function<void()>& task) {
     Errand errand{task, nullptr};
-    const auto hostRun = hostServices().runOnUiThread;
-    if (hostRun == nullptr || !hostRun(&Errand::run, &errand)) {
+    bool ran = true;
+    if (const auto hostRun = hostServices().runOnUiThread) {
+        ran = hostRun(&Errand::run, &errand);
+    } else {
         Errand::run(&errand);
     }
     if (errand.failure) {
         std::rethrow_exception(errand.failure);
     }
+    return ran;
 }
 
 } // namespace velmor

@@ -57,21 +57,26 @@ TEST(UiThread, TheTaskRunsWhereTheHostSaysAndItsFailureComesBack) {
     struct Case {
         const char* name;
         bool (*dispatcher)(void (*)(void*), void*);
-        bool elsewhere;
+        const std::thread::id& thread;
     };
+    const std::thread::id here = std::this_thread::get_id();
     const Case cases[] = {
-        {"no dispatcher", nullptr, false},
-        {"a dispatcher that takes no more work", [](void (*)(void*), void*) { return false; }, false},
-        {"a dispatcher with a thread of its own", &runOnOtherThread, true},
+        {"no dispatcher", nullptr, here},
+        {"a dispatcher with a thread of its own", &runOnOtherThread, uiThread},
     };
-    for (const auto& [name, dispatcher, elsewhere] : cases) {
+    for (const auto& [name, dispatcher, thread] : cases) {
         SCOPED_TRACE(name);
         platformServices.runOnUiThread = dispatcher;
         std::thread::id ranOn;
-        runOnUiThread([&ranOn] { ranOn = std::this_thread::get_id(); });
-        EXPECT_EQ(ranOn, elsewhere ? uiThread : std::this_thread::get_id());
+        EXPECT_TRUE(runOnUiThread([&ranOn] { ranOn = std::this_thread::get_id(); }));
+        EXPECT_EQ(ranOn, thread);
         EXPECT_THROW(runOnUiThread([] { throw std::runtime_error("from the task"); }), std::runtime_error);
     }
+}
+
+TEST(UiThread, OfAGameThatHasEndedNothingIsTouched) {
+    platformServices.runOnUiThread = [](void (*)(void*), void*) { return false; };
+    EXPECT_FALSE(runOnUiThread([] { ADD_FAILURE() << "the task ran"; }));
 }
 
 } // namespace
