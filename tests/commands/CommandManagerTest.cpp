@@ -63,14 +63,14 @@ TEST_F(CommandManagerTest, ALineGoesToItsCommandOrToTheGame) {
          true,
          {"§c§lUsage: §r!config <load|new|save|delete|migrate|list|rename> [name]"}},
     };
-    level.seed = 42;
+    game.level.seed = 42;
     for (const auto& row : rows) {
         commandPrefix = row.prefix;
         EXPECT_EQ(commandManager().submit(row.line), row.isSwallowed) << row.name;
         EXPECT_EQ(takeChat(), row.chat) << row.name;
     }
     commandPrefix = '.';
-    game.localPlayer = nullptr;
+    game.game.player = nullptr;
     EXPECT_THAT(run(".seed"), IsEmpty());
 }
 

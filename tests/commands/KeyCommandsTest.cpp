@@ -102,7 +102,7 @@ TEST_F(KeyCommandsTest, TextHotkeysSendWhatTheyWereGiven) {
     hotkey.setEnabled(true);
     press('K');
     EXPECT_THAT(takeSent(), IsEmpty()) << "a screen is open";
-    gameMain.mouseGrabbed = true;
+    game.main.mouseGrabbed = true;
     commandPrefix = '/'; // neither of the two characters below stands for the prefix
     press('K');
     press('J');
@@ -112,14 +112,14 @@ TEST_F(KeyCommandsTest, TextHotkeysSendWhatTheyWereGiven) {
     moduleManager().fireMouse(mouseButton::wheel, true);
     EXPECT_THAT(takeSent(), ElementsAre("chat Steve: hello  there", "command /hub by 0"));
     EXPECT_THAT(takeChat(), ElementsAre("§aX: 0.00 Y: -1.62 Z: 0.00"));
-    game.localPlayer = nullptr;
+    game.game.player = nullptr;
     press('K');
     EXPECT_THAT(takeSent(), IsEmpty()) << "nobody is there to say it";
 }
 
 TEST_F(KeyCommandsTest, TextHotkeysGoAgain) {
     hotkey.setEnabled(true);
-    gameMain.mouseGrabbed = true;
+    game.main.mouseGrabbed = true;
     run(".thk set a one");
     run(".thk set b .thk clear"); // changes the list in the middle of its own turn
     run(".thk set m1 three");

@@ -107,7 +107,7 @@ TEST_F(ModuleTest, ASwitchIsLoggedAndShownUnlessSomethingSpeaksAgainst) {
     EXPECT_THAT(takeNotifications(), IsEmpty()) << "there is no player";
     EXPECT_THAT(log(), HasSubstr("Enabled Torch"));
 
-    enterWorld();
+    game.enterWorld();
     torch->setEnabled(true);
     EXPECT_THAT(takeNotifications(), IsEmpty()) << "it is on already";
     torch->toggle();
@@ -131,24 +131,24 @@ TEST_F(ModuleTest, ASwitchIsLoggedAndShownUnlessSomethingSpeaksAgainst) {
 
 TEST_F(ModuleTest, AServerCanBlockAModule) {
     torch->addBlockedServer("hive");
-    connection.serverAddress = "play.hive.example";
+    game.connection.serverAddress = "play.hive.example";
     EXPECT_FALSE(torch->isBlocked("")) << "nobody is there";
     EXPECT_TRUE(torch->isBlocked("hive")) << "an address counts without a player";
     EXPECT_FALSE(torch->isBlocked("hiv"));
 
-    enterWorld();
+    game.enterWorld();
     torch->setEnabled(true);
     EXPECT_FALSE(torch->isEnabled());
     EXPECT_EQ(torch->switches, "");
     EXPECT_THAT(takeChat(), ElementsAre("§cTorch is blocked on this server!"));
 
-    sender.connection = nullptr;
+    game.sender.connection = nullptr;
     EXPECT_FALSE(torch->isBlocked(""));
-    sender.connection = &connection;
-    connection.serverAddress = "elsewhere.example";
+    game.sender.connection = &game.connection;
+    game.connection.serverAddress = "elsewhere.example";
     torch->setEnabled(true);
     glass->setEnabled(true);
-    connection.serverAddress = "play.hive.example";
+    game.connection.serverAddress = "play.hive.example";
     moduleManager().disableBlocked("");
     EXPECT_EQ(torch->switches, "+-");
     EXPECT_TRUE(glass->isEnabled());
@@ -196,7 +196,7 @@ TEST_F(ModuleTest, AValueThatDoesNotReadLeavesDefaults) {
 TEST_F(ModuleTest, SpeaksInItsOwnName) {
     torch->printMessage("lit");
     EXPECT_THAT(takeChat(), IsEmpty());
-    enterWorld();
+    game.enterWorld();
     torch->printMessage("lit {}");
     EXPECT_THAT(takeChat(), ElementsAre("[Torch]: lit {}"));
 }

@@ -1,7 +1,5 @@
-#include "core/Hashing.h"
 #include "core/host/GameOptions.h"
 #include "core/host/Packets.h"
-#include "core/signatures/SignatureRegistry.h"
 #include "modules/InputState.h"
 #include "modules/hud/ComboCounter.h"
 #include "modules/hud/ReachDisplay.h"
@@ -100,11 +98,7 @@ TEST_F(ComboCounterTest, AnotherTargetAHitOrATimeWithoutEndsIt) {
 class ReachDisplayTest : public HitDisplaysTest {
 protected:
     ReachDisplayTest() {
-        constexpr std::uint64_t key = fnv1a64("findKeyMapping");
-        SignatureRegistry::instance().add(key, {fixedCell(0)});
-        const auto signature = SignatureRegistry::instance().get(key);
-        signature->address = reinterpret_cast<std::byte*>(&findMapping);
-        signature->resolved = true;
+        offerGameFunction("findKeyMapping", &findMapping);
         mapping = {"key.attack", {-99}};
         game.level.hitResult.start = {0, 64, 0};
         aimAt(HitKind::Actor, {1, 66, 2});
