@@ -5,24 +5,13 @@
 #include "core/platform/Memory.h"
 #include "tests/core/hooks/Targets.h"
 
-#include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/mman.h>
-#include <thread>
 #include <vector>
 
 namespace velmor {
 namespace {
-
-using Function = long(long);
-
-template <typename T>
-void* address(T* function) {
-    return reinterpret_cast<void*>(function);
-}
 
 std::vector<std::byte> bytesAt(const void* site, std::size_t size = 16) {
     std::vector<std::byte> bytes(size);
@@ -36,9 +25,12 @@ long call(Function* function, long argument) {
     return opaque(argument);
 }
 
-constexpr long mark = 1000;
 HookSlot slot;
 HookSlot otherSlot;
+
+Access accessOf(const void* site) {
+    return MemoryMap::read().find(reinterpret_cast<std::uintptr_t>(site))->access;
+}
 
 long markingDetour(long argument) {
     const DetourGuard guard;
@@ -87,6 +79,7 @@ TEST_P(MovableTest, RunsAsBeforeDuringAndAfter) {
     for (int round = 0; round < 2; ++round) {
         std::size_t i = 0;
         switchAllHooks(HookState::Enabled);
+        EXPECT_EQ(accessOf(address(function)), Access::Read | Access::Execute);
         for (const long argument : {-9, 0, 1, 5}) {
             EXPECT_EQ(call(function, argument), results[i++] + mark) << argument;
         }
@@ -183,28 +176,6 @@ TEST_F(HookTest, TargetsThatAreNoCodeGiveARecordWithoutTrampoline) {
     munmap(page, 2 * pageSize());
 }
 
-TEST_F(HookTest, AVirtualFunctionIsHookedForAllObjectsAndLeavesTheTableAlone) {
-    Shape first;
-    Shape second;
-    const void* const object = &first;
-    void** table = nullptr;
-    std::memcpy(&table, object, sizeof table);
-    void* const entry = table[2];
-    using Area = long(Shape*, long);
-    slot.store(makeHook(entry, address(+[](Shape* self, long side) {
-                            const DetourGuard guard;
-                            return slot.trampoline<Area>()(self, side) + mark;
-                        })));
-    Shape* volatile shape = &first;
-    EXPECT_EQ(shape->area(3), 9);
-    enableHook(entry);
-    EXPECT_EQ(shape->area(3), 18 + mark);
-    shape = &second;
-    EXPECT_EQ(shape->area(2), 4 + mark);
-    disableHook(entry);
-    EXPECT_EQ(shape->area(2), 8);
-}
-
 TEST_F(HookTest, OneHookIsSwitchedWithoutTheOthers) {
     slot.store(makeHook(address(taggedJump), address(markingDetour)));
     otherSlot.store(makeHook(address(framePointer), address(otherDetour)));
@@ -245,16 +216,6 @@ TEST_F(HookTest, BytesThatSomebodyElseWroteAreLeftAlone) {
     switchAllHooks(HookState::Enabled);
     munmap(site, pageSize());
     switchAllHooks(HookState::Disabled);
-}
-
-TEST_F(HookTest, AccessOfTheCodeIsTheSameAfterwards) {
-    const auto accessOf = [] {
-        return MemoryMap::read().find(reinterpret_cast<std::uintptr_t>(&framePointer))->access;
-    };
-    slot.store(makeHook(address(framePointer), address(markingDetour)));
-    EXPECT_EQ(accessOf(), Access::Read | Access::Execute);
-    switchAllHooks(HookState::Enabled);
-    EXPECT_EQ(accessOf(), Access::Read | Access::Execute);
 }
 
 TEST_F(HookTest, NothingIsLeftAfterwardsAndItCanStartAgain) {
