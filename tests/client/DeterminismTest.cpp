@@ -1,30 +1,7 @@
-#include "tests/support/TempFolder.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <string>
+#include "tests/client/ClientFixture.h"
 
 namespace velmor::test {
 namespace {
-
-/// What the sandbox answers to `script`, as a program of its own with a new folder for the client.
-std::string playInANewProcess(const std::string& script) {
-    const TempFolder folder;
-    std::filesystem::create_directory(folder / "LocalState");
-    writeFile(folder / "script", script);
-    const std::string command = "LOCALAPPDATA='" + (folder / "LocalState").string() +
-                                "' '" SANDBOX_PROGRAM "' --font fixed --client '" VELMOR_LIBRARY "' --script '" +
-                                (folder / "script").string() + "'";
-    std::FILE* const pipe = popen(command.c_str(), "r");
-    std::string answers;
-    char buffer[4096];
-    for (std::size_t count = 0; (count = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) {
-        answers.append(buffer, count);
-    }
-    EXPECT_EQ(pclose(pipe), 0);
-    return answers;
-}
 
 TEST(DeterminismTest, TheSameScriptGetsTheSameAnswersByteForByte) {
     const std::string script = R"(client wait
@@ -64,11 +41,16 @@ query clipboard
 query code
 quit
 )";
-    const std::string first = playInANewProcess(script);
+    const auto play = [&] {
+        const TempFolder folder;
+        writeFile(folder / "script", script);
+        return playInANewProcess(folder, folder / "script");
+    };
+    const std::string first = play();
     EXPECT_EQ(first.find("\"ok\":false"), std::string::npos) << first;
     EXPECT_NE(first.find("Ejected!"), std::string::npos);
     // Where the process lies in memory differs, and with it the bytes of code; that it is the original does not.
-    EXPECT_EQ(first, playInANewProcess(script));
+    EXPECT_EQ(first, play());
 }
 
 } // namespace

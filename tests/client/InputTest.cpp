@@ -2,7 +2,6 @@
 #include "sandbox/entries/Entries.h"
 #include "tests/client/ClientFixture.h"
 
-#include <algorithm>
 #include <gmock/gmock.h>
 #include <limits>
 
@@ -14,12 +13,7 @@ using testing::IsEmpty;
 
 class InputTest : public ClientTest {
 protected:
-    bool isShown(const std::string& label) {
-        run("run 1");
-        const auto texts = clientTexts();
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& text) { return text.find(label) != std::string::npos; });
-    }
+    bool isShown(const std::string& label) { return shown().find(label) != std::string::npos; }
 
     std::string shownClicks() {
         for (const std::string& text : clientTexts()) {
@@ -79,23 +73,23 @@ TEST_F(InputTest, EveryKindOfInputSwitchesItsModuleAlone) {
     }
     writeConfig(modules);
     startInWorld();
-    const auto shown = [&] {
+    const auto modulesOn = [&] {
         std::string modulesShown;
         for (const auto& row : rows) {
             modulesShown += isShown(row.label) ? std::string(row.module) + ' ' : "";
         }
         return modulesShown;
     };
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(modulesOn(), "");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.module);
         const std::string alone = std::string(row.module) + ' ';
         run(row.press);
-        EXPECT_EQ(shown(), alone);
+        EXPECT_EQ(modulesOn(), alone);
         play(std::string(row.more) + '\n' + row.release);
-        EXPECT_EQ(shown(), alone) << "a press is one press, however long";
+        EXPECT_EQ(modulesOn(), alone) << "a press is one press, however long";
         play(std::string(row.press) + '\n' + row.release);
-        EXPECT_EQ(shown(), "");
+        EXPECT_EQ(modulesOn(), "");
     }
     EXPECT_THAT(takeSeen(), testing::SizeIs(testing::Ge(32U))) << "the game sees all of it";
 }

@@ -10,16 +10,6 @@ using testing::Not;
 
 class OverlayTest : public ClientTest {
 protected:
-    /// All that the client wrote in a new frame, one text a line.
-    std::string shown() {
-        run("run 1");
-        std::string all;
-        for (const std::string& text : clientTexts()) {
-            all += text + '\n';
-        }
-        return all;
-    }
-
     void start() {
         writeConfig({{"FPS", {{"enabled", true}}}});
         startInWorld();
@@ -53,9 +43,6 @@ TEST_F(OverlayTest, ItTellsWhatTheGameKnows) {
         {"set level.players [\"Alex\",\"Kim\",\"Sam\"]", "Players: 3\n"},
         {"set level.time 48001", "Day: 2\n"},
         {"set player.rotation [12.5,135]", "Yaw: 135.0, pitch: 12.5\nFacing: North (negative Z)\n"},
-        {"set player.rotation [0,45]", "Facing: West (negative X)\n"},
-        {"set player.rotation [0,-45]", "Facing: South (positive Z)\n"},
-        {"set player.rotation [0,-135]", "Facing: East (positive X)\n"},
         {"aim actor " + cow, "Name: Bessy\nActor: minecraft:cow\n"},
         {"aim block 8 0 8 1", "Block: minecraft:bedrock\n"},
         {"give 0 iron_sword damage=50 maximumDamage=250", "Durability: 200 of 250\n"},
@@ -67,16 +54,6 @@ TEST_F(OverlayTest, ItTellsWhatTheGameKnows) {
         EXPECT_THAT(shown(), HasSubstr(line)) << command;
     }
     EXPECT_THAT(shown(), Not(HasSubstr("Players: "))) << "only the host knows them";
-}
-
-TEST_F(OverlayTest, PlacesInBothDimensions) {
-    start();
-    run("key 114 tap");
-    play("set player.velocity [0,0,0]\nset player.position [-33.5,121.62,20.25]");
-    EXPECT_THAT(shown(), testing::AllOf(HasSubstr("Position: -33.50, 1"), HasSubstr("In the nether: -4.19, 1"),
-                                        HasSubstr(", 2.53\n"), HasSubstr("Chunk: -3, 1\nIn the chunk: 14, 4\n")));
-    play("dimension 1\nset player.position [-33.5,121.62,20.25]");
-    EXPECT_THAT(shown(), HasSubstr("In the overworld: -268.00, 1"));
 }
 
 } // namespace

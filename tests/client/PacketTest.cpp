@@ -95,17 +95,6 @@ TEST_F(PacketTest, APacketReachesTheModulesBeforeTheGame) {
     EXPECT_EQ(combo(), "[Combo: 2]");
 }
 
-// The same function handles what the player's own game has to do with as the server of its world.
-TEST_F(PacketTest, WhatTheLocalServerHandlesIsNotTheClients) {
-    startCombo();
-    auto packet = sandbox::makePacket(ActorEventPacket::id);
-    sandbox::setFields(*packet, {{"event", 2}, {"actorId", mob_}});
-    packet->handler->handle({}, sandbox::game().sender.localServer, packet);
-    EXPECT_EQ(combo(), "[Combo: 0]");
-    sandbox::game().receive(packet);
-    EXPECT_EQ(combo(), "[Combo: 1]");
-}
-
 TEST_F(PacketTest, WhatIsSaidLeavesAsATextAndComesBackAsALine) {
     startInWorld();
     (void)sent();

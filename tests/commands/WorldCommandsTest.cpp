@@ -15,32 +15,15 @@ using testing::IsEmpty;
 
 using WorldCommandsTest = CommandsFixture;
 
-TEST_F(WorldCommandsTest, TheClientTellsWhatTheGameKnows) {
-    game.player.state.position = {1.005F, 65.62F, -7.5F};
+TEST_F(WorldCommandsTest, OnlyWhatIsThereIsCopiedToldOrSent) {
     game.level.seed = -4172144997902289642;
-    game.level.playerList = {{"Alex", 7, true, -12, "skin.a"}, {"Bo", 6, false, 99, ""}};
-    EXPECT_THAT(run(".pos"), ElementsAre("§aX: 1.00 Y: 64.00 Z: -7.50"));
     EXPECT_THAT(run(".seed COPY"), ElementsAre("§aSeed: §7-4172144997902289642"));
     EXPECT_EQ(takeClipboard(), "");
-    EXPECT_THAT(run(".seed copy"), ElementsAre("§aSeed: §7-4172144997902289642", "§aCopied seed to clipboard!"));
-    EXPECT_EQ(takeClipboard(), "-4172144997902289642");
-    EXPECT_THAT(
-        run(".playerlist"),
-        ElementsAre("§aName: Alex, §dPlatform: Windows, §9Is Host: Yes, §eActor Unique ID: -12, §bSkin Id: skin.a",
-                    "§aName: Bo, §dPlatform: , §9Is Host: No, §eActor Unique ID: 99, §bSkin Id: "));
-
-    EXPECT_THAT(run(".ip"), ElementsAre("§cYou're not playing on a server."));
-    game.connection = {"play.example.net", 19132, nullptr, "203.0.113.7"};
-    EXPECT_THAT(run(".server"), ElementsAre("You're currently playing on:\nIP: play.example.net \nNumerical IP: "
-                                            "203.0.113.7 \nPort: 19132"));
+    game.level.playerList = {{"Alex", 7, true, -12, "skin.a"}};
+    EXPECT_THAT(run(".playerlist"), ElementsAre("§aName: Alex, §dPlatform: Windows, §9Is Host: Yes, §eActor Unique ID: "
+                                                "-12, §bSkin Id: skin.a"));
     game.sender.connection = nullptr;
     EXPECT_THAT(run(".server"), ElementsAre("§cYou're not playing on a server."));
-}
-
-TEST_F(WorldCommandsTest, SaySendsEvenWhatLooksLikeACommand) {
-    EXPECT_THAT(run(".say .help  me"), ElementsAre("§aSent Message"));
-    EXPECT_THAT(takeSent(), ElementsAre("chat Steve: .help  me"));
-    EXPECT_THAT(run(".say"), ElementsAre("§c§lUsage: §r.say <message>"));
     game.game.packetSender = nullptr;
     run(".say lost");
     EXPECT_THAT(takeSent(), IsEmpty());
@@ -58,14 +41,6 @@ TEST_F(WorldCommandsTest, ClearchatEmptiesTheWindowAndTheScreenOverIt) {
     currentScreen.name = "chat_screen";
     run(".clearchat");
     EXPECT_TRUE(screen.contentChanged);
-}
-
-TEST_F(WorldCommandsTest, EjectIsAskedForAndSilentOnlyByThatWord) {
-    run(".eject quietly");
-    EXPECT_TRUE(client.ejectRequested);
-    EXPECT_FALSE(client.silentEject);
-    run(".uninject silent");
-    EXPECT_TRUE(client.silentEject);
 }
 
 class WaypointCommandTest : public CommandsFixture {

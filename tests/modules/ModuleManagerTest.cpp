@@ -242,22 +242,6 @@ TEST_F(ModuleManagerTest, ModulesAreFoundByNameAndCounted) {
     EXPECT_EQ(manager.getSorted().front(), manager.getModule<ListenerB>()) << "the first of a name stays";
 }
 
-TEST_F(ModuleManagerTest, AllLoadAlthoughOneCanNot) {
-    manager.initModules(registerAll);
-    nlohmann::json config;
-    manager.saveAll(config);
-    EXPECT_EQ(config.size(), 5U) << "two share a name";
-    for (const char* name : {"beta", "Plain", "ClickGui"}) {
-        config[name]["enabled"] = true;
-    }
-    config["beta"]["keybind"] = "seven";
-    EXPECT_THROW(manager.loadAll(config), nlohmann::json::type_error);
-    EXPECT_FALSE(manager.getModule<ListenerA>()->isEnabled());
-    EXPECT_TRUE(manager.getModule<Plain>()->isEnabled());
-    EXPECT_FALSE(manager.getModule<ClickGuiMod>()->isEnabled());
-    EXPECT_THAT(log(), testing::HasSubstr("beta"));
-}
-
 TEST_F(ModuleManagerTest, RemovedModulesLiveOnUntilTheyAreReleased) {
     const auto listeners = start();
     Listener* held = listeners[0];

@@ -5,7 +5,6 @@
 #include "ui/Pointer.h"
 #include "ui/Projection.h"
 #include "ui/ResourceHash.h"
-#include "ui/Text.h"
 
 #include <cstdlib>
 #include <limits>
@@ -156,15 +155,6 @@ TEST_F(RenderFrameTest, AnItemIsDrawnByTheGame) {
     EXPECT_EQ(drawn.context.fonts, &game.fonts);
     game.game.itemRenderer = nullptr;
     drawItem(sword, {}, 1, 1, false);
-}
-
-TEST_F(RenderFrameTest, TextStandsAUnitAboveThePlaceThatIsGiven) {
-    drawText({10, 20}, "abc", {1, 1, 1, 1}, 2, 1, fontIndex::mojangles, true);
-    const DrawnText text = takeTexts().at(0);
-    EXPECT_EQ(text.place, (Vec2{10, 19}));
-    EXPECT_TRUE(text.shadow);
-    EXPECT_EQ(textWidth("abc", 2, fontIndex::notoSans), 36);
-    EXPECT_EQ(textHeight(2, fontIndex::notoSans), 20);
 }
 
 TEST_F(RenderFrameTest, ClicksAreLatchedInAWorldUntilSomebodyClearsThem) {

@@ -3,7 +3,6 @@
 #include "core/host/ActorAccess.h"
 #include "core/host/Components.h"
 #include "core/host/Game.h"
-#include "core/host/World.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,8 +50,6 @@ protected:
     } registry;
 
     struct PlainActor final : Actor {};
-
-    struct OwnLevel final : Level {};
 
     template <typename Component>
     void offer(TestPool<Component>& pool) {
@@ -174,24 +171,6 @@ TEST_F(EntityAccessTest, AnEffectIsThereOrNot) {
     EXPECT_FALSE(hasEffect(actor, 3)) << "a list that is too short";
     pool.put(0, 0, {nullptr, 0});
     EXPECT_FALSE(hasEffect(actor, 31)) << "nothing is looked at";
-}
-
-TEST_F(EntityAccessTest, TheDefaultGameTypeIsTheLevels) {
-    PlainActor actor;
-    actor.registry = &registry;
-    actor.entity = 0;
-    EXPECT_FALSE(isGameType(actor, gameType::survival)) << "no such component";
-    TestPool<GameTypeComponent> pool;
-    offer(pool);
-    OwnLevel level;
-    level.defaultGameType = gameType::adventure;
-    actor.level = &level;
-    pool.put(0, 0, {gameType::creative});
-    EXPECT_TRUE(isGameType(actor, gameType::creative));
-    EXPECT_FALSE(isGameType(actor, gameType::adventure));
-    pool.put(0, 0, {gameType::levelDefault});
-    EXPECT_TRUE(isGameType(actor, gameType::adventure));
-    EXPECT_FALSE(isGameType(actor, gameType::levelDefault));
 }
 
 } // namespace

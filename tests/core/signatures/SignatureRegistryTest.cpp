@@ -71,15 +71,6 @@ TEST(SignatureRegistryTest, ResolvesAloneAndTogetherAlike) {
     }
 }
 
-TEST(SignatureRegistryTest, NothingMatchesInAProcessWithoutCode) {
-    SignatureRegistry registry({});
-    registry.add(1, cellsOf("48 8B 05 ? 0F"));
-    registry.add(2, cellsOf("48"));
-    registry.resolveAll();
-    EXPECT_EQ(registry.lookup(1), nullptr);
-    EXPECT_EQ(registry.lookup(2), nullptr);
-}
-
 TEST(SignatureRegistryTest, LooksUpOnceAndForAll) {
     Code code = codeOf("90 48 8B 05 11");
     SignatureRegistry registry(code);

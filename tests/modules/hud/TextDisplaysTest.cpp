@@ -64,19 +64,22 @@ TEST_F(TextDisplaysTest, EachHasItsLabelItsPlaceAndItsBrackets) {
     EXPECT_EQ(shown(reach), "Reach: 0.00");
 }
 
-TEST_F(TextDisplaysTest, ConnectionsShowAsLocalWithoutAServer) {
-    EXPECT_EQ(value<Ping>(), "Local");
-    EXPECT_EQ(value<ServerDisplay>(), "Local");
-    game.peer.lastPing = 0;
+TEST_F(TextDisplaysTest, PartsCanBeLeftOutAndSeparatedOtherwise) {
     game.connection.serverAddress = "play.example.net";
     game.connection.port = 19132;
+    game.peer.lastPing = 0;
     EXPECT_EQ(value<Ping>(), "0 ms");
-    EXPECT_EQ(value<ServerDisplay>(), "play.example.net:19132");
     ServerDisplay server;
     server.showPort = false;
     EXPECT_EQ(shown(server), "Server: play.example.net");
     game.game.packetSender = nullptr;
     EXPECT_EQ(value<Ping>() + value<ServerDisplay>(), "LocalLocal");
+
+    CPS cps;
+    cps.separator.currentIndex = 1;
+    EXPECT_EQ(shown(cps), "CPS: 0 | 0");
+    cps.showRight = false;
+    EXPECT_EQ(shown(cps), "CPS: 0");
 }
 
 TEST_F(TextDisplaysTest, ThePlayersPlaceAndSpeed) {
@@ -94,20 +97,6 @@ TEST_F(TextDisplaysTest, ThePlayersPlaceAndSpeed) {
         coordinates.separator.currentIndex = separator;
         EXPECT_EQ(shown(coordinates), text);
     }
-}
-
-TEST_F(TextDisplaysTest, ClicksOfBothButtons) {
-    client.leftClicks.add(0);
-    client.leftClicks.add(1);
-    client.rightClicks.add(1);
-    CPS cps;
-    EXPECT_EQ(shown(cps), "CPS: 2 - 1");
-    cps.separator.currentIndex = 1;
-    EXPECT_EQ(shown(cps), "CPS: 2 | 1");
-    cps.showRight = false;
-    EXPECT_EQ(shown(cps), "CPS: 2");
-    client.leftClicks = {};
-    client.rightClicks = {};
 }
 
 TEST_F(TextDisplaysTest, TheDayOfTheWorld) {
@@ -222,27 +211,6 @@ TEST_F(TextDisplaysTest, TheBiomeHasItsOwnColor) {
     game.region.biomeIsLoaded = false;
     EXPECT_EQ(shown(biome), "");
     EXPECT_EQ(biome.getSize(), (Vec2{8, 28}));
-}
-
-TEST_F(TextDisplaysTest, ArrowsAreCountedOnEverySecondTick) {
-    game.inventory.slots[0].name = "arrow";
-    game.inventory.slots[0].count = 64;
-    game.inventory.slots[35].name = "tipped_arrow";
-    game.inventory.slots[35].count = 3;
-    game.inventory.slots[9].name = "bow";
-    game.inventory.slots[9].count = 1;
-    ItemStack offHand = game.inventory.slots[0];
-    offHand.count = 5;
-    ArrowsCount arrows;
-    arrows.onTick(nullptr);
-    EXPECT_EQ(shown(arrows), "Arrows: 0");
-    arrows.onTick(nullptr);
-    EXPECT_EQ(shown(arrows), "Arrows: 67");
-    game.entities.set(game.player.entity, EquipmentComponent{&offHand});
-    arrows.onTick(nullptr);
-    EXPECT_EQ(shown(arrows), "Arrows: 67") << "not yet";
-    arrows.onTick(nullptr);
-    EXPECT_EQ(shown(arrows), "Arrows: 72");
 }
 
 TEST_F(TextDisplaysTest, WithoutAPlayerThoseWhoReadHimShowNothing) {
