@@ -193,8 +193,9 @@ TEST_F(InputTest, TheMenuKeepsTheInputToItself) {
     EXPECT_EQ(view("screen"), "pause_screen");
     run("key 76 tap");
     EXPECT_EQ(view("mouseGrabbed"), false);
-    run("screen close");
+    play("key 70 tap\nscreen close");
     EXPECT_FALSE(menuIsOpen()) << "over a screen its key opens nothing";
+    EXPECT_TRUE(isShown("FPS: ")) << "and a module's switches nothing";
 }
 
 TEST_F(InputTest, TheMenuKeepsTheMouseFreeAndGivesItBack) {

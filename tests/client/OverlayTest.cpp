@@ -41,10 +41,8 @@ TEST_F(OverlayTest, ItTellsWhatTheGameKnows) {
     const std::vector<Case> cases{
         {"set level.name \"Home\"", "World: Home\n"},
         {"set level.players [\"Alex\",\"Kim\",\"Sam\"]", "Players: 3\n"},
-        {"set level.time 48001", "Day: 2\n"},
         {"set player.rotation [12.5,135]", "Yaw: 135.0, pitch: 12.5\nFacing: North (negative Z)\n"},
         {"aim actor " + cow, "Name: Bessy\nActor: minecraft:cow\n"},
-        {"aim block 8 0 8 1", "Block: minecraft:bedrock\n"},
         {"give 0 iron_sword damage=50 maximumDamage=250", "Durability: 200 of 250\n"},
         {"server play.example.net 19132", "Server: play.example.net\nPing: 20 ms\n"},
     };

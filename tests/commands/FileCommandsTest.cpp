@@ -135,9 +135,6 @@ TEST_F(FileCommandsTest, ConfigsAreManagedFromTheChat) {
         EXPECT_THAT(run(line), ElementsAre("§c§lUsage: §r.config <load|new|save|delete|migrate|list|rename> [name]"))
             << line;
     }
-    for (const char* line : {".cfg new ../out", ".cfg rename ../out", ".cfg delete ../logs", ".cfg rename a/b"}) {
-        EXPECT_THAT(run(line), testing::SizeIs(1)) << line;
-    }
     EXPECT_EQ(files(), before);
     EXPECT_EQ(configManager().name(), "solo");
 

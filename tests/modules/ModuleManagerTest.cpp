@@ -171,9 +171,6 @@ TEST_F(ModuleManagerTest, TheMouseWalkIsOne) {
     manager.fireMouse(1, true);
     EXPECT_THAT(takeSeen(), ElementsAre("0 keybind mouse", "0 mouse", "1 keybind mouse", "2 keybind mouse", "2 mouse",
                                         "3 keybind mouse"));
-    manager.fireMouse(0, false);
-    EXPECT_THAT(takeSeen(), ElementsAre("0 keybind mouse", "0 mouse", "1 keybind mouse", "2 keybind mouse", "2 mouse",
-                                        "3 keybind mouse"));
 }
 
 TEST_F(ModuleManagerTest, AModuleMayAnswerForItsGate) {

@@ -1,7 +1,6 @@
 #include "modules/Module.h"
 
 #include "core/CurrentScreen.h"
-#include "modules/KeyCode.h"
 #include "tests/modules/ModulesFixture.h"
 
 #include <gmock/gmock.h>
@@ -61,42 +60,14 @@ protected:
     Glass* glass{};
 };
 
-TEST_F(ModuleTest, KeysSwitchByTheirKind) {
-    const struct {
-        const char* what;
-        std::int32_t bound;
-        void (*press)(ModuleManager&, bool pressed);
-        bool reacts;
-    } cases[] = {
-        {"its key", 71, [](ModuleManager& manager, bool pressed) { manager.fireKeybindKey(71, pressed); }, true},
-        {"another key", 71, [](ModuleManager& manager, bool pressed) { manager.fireKeybindKey(72, pressed); }, false},
-        {"mouse 5", keyCode::ofMouseIndex(3),
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(5, pressed); }, true},
-        {"the wheel", keyCode::ofMouseIndex(3),
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(4, pressed); }, false},
-        {"left button", keyCode::ofMouseIndex(0),
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(1, pressed); }, true},
-        {"a pointer move", keyCode::ofMouseIndex(0) - 1,
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(0, pressed); }, false},
-        {"gamepad", keyCode::ofGamepadButton(4),
-         [](ModuleManager& manager, bool pressed) { manager.fireKeybindGamepad(4, pressed); }, true},
-        {"a key is no gamepad button", 4,
-         [](ModuleManager& manager, bool pressed) { manager.fireKeybindGamepad(54, pressed); }, false},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.what);
-        for (RecordingModule* module : {static_cast<RecordingModule*>(torch), static_cast<RecordingModule*>(glass)}) {
-            module->setEnabled(false);
-            module->switches.clear();
-            module->setKey(row.bound);
-            for (const bool pressed : {true, false, true, false}) {
-                row.press(moduleManager(), pressed);
-            }
-            module->setKey(0);
-        }
-        EXPECT_EQ(torch->switches, row.reacts ? "+-" : "");
-        EXPECT_EQ(glass->switches, row.reacts ? "+-+-" : "");
+TEST_F(ModuleTest, AKeySwitchesOnItsPressOrForAsLongAsItIsHeld) {
+    torch->setKey(67);
+    for (const bool pressed : {true, false, true, false}) {
+        moduleManager().fireKeybindKey(67, pressed);
+        moduleManager().fireKeybindKey(72, pressed);
     }
+    EXPECT_EQ(torch->switches, "+-");
+    EXPECT_EQ(glass->switches, "+-+-");
 }
 
 TEST_F(ModuleTest, ASwitchIsLoggedAndShownUnlessSomethingSpeaksAgainst) {

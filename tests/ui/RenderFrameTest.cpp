@@ -145,14 +145,10 @@ TEST_F(RenderFrameTest, AnItemIsDrawnByTheGame) {
     drawItem(sword, {10, 20}, 0.25F, 1.5F, true);
     const DrawnItem& drawn = game.items.items.at(0);
     EXPECT_EQ(drawn.name, "diamond_sword");
-    EXPECT_EQ(drawn.x, 10);
-    EXPECT_EQ(drawn.y, 20);
-    EXPECT_EQ(drawn.scale, 1.5F);
-    EXPECT_EQ(drawn.alpha, 0.25F);
-    EXPECT_TRUE(drawn.enchant);
-    EXPECT_EQ(drawn.context.screenContext, &game.screen);
+    EXPECT_EQ((Vec2{drawn.x, drawn.y}), (Vec2{10, 20}));
+    EXPECT_EQ((Vec2{drawn.alpha, drawn.scale}), (Vec2{0.25F, 1.5F}));
+    EXPECT_TRUE(drawn.enchant && drawn.context.screenContext == &game.screen && drawn.context.fonts == &game.fonts);
     EXPECT_EQ(drawn.context.gameClient, &game.game);
-    EXPECT_EQ(drawn.context.fonts, &game.fonts);
     game.game.itemRenderer = nullptr;
     drawItem(sword, {}, 1, 1, false);
 }

@@ -85,7 +85,7 @@ private:
     std::shared_ptr<Eavesdropper> module_;
 };
 
-TEST_F(PacketDetoursTest, EveryIdWithAHandlerOfItsOwnIsSeenOnce) {
+TEST_F(PacketDetoursTest, EveryIdWithAHandlerOfItsOwnIsSeenOnceAndHandledAsBefore) {
     std::vector<std::int32_t> expected;
     for (std::int32_t id = 1; id <= 125; ++id) {
         std::shared_ptr<Packet> packet;
@@ -93,6 +93,7 @@ TEST_F(PacketDetoursTest, EveryIdWithAHandlerOfItsOwnIsSeenOnce) {
         if (packet->handler != nullptr) {
             expected.push_back(id);
             run("packet " + std::to_string(id));
+            EXPECT_EQ(run("query view").at("lastPacketHandled"), id);
         }
     }
     EXPECT_EQ(expected.size(), 117U);

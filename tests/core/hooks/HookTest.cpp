@@ -6,7 +6,9 @@
 #include "tests/core/hooks/Targets.h"
 
 #include <cstring>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/mman.h>
 #include <vector>
 
@@ -53,19 +55,20 @@ protected:
     }
 };
 
-struct Named {
-    const char* name;
-    Function* function;
-};
-
-std::string nameOf(const testing::TestParamInfo<Named>& info) {
-    return info.param.name;
+/// A function of Targets.S.
+Function* target(const std::string& name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name.c_str()));
 }
 
-class MovableTest : public HookTest, public testing::WithParamInterface<Named> {};
+std::string nameOf(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
+class MovableTest : public HookTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MovableTest, RunsAsBeforeDuringAndAfter) {
-    auto* const function = GetParam().function;
+    auto* const function = target(GetParam());
+    ASSERT_NE(function, nullptr);
     const auto before = bytesAt(address(function));
     std::vector<long> results;
     for (const long argument : {-9, 0, 1, 5}) {
@@ -89,31 +92,18 @@ TEST_P(MovableTest, RunsAsBeforeDuringAndAfter) {
     }
 }
 
-constexpr Named movable[] = {
-    {"TaggedJump", taggedJump},
-    {"PlainJump", plainJump},
-    {"UnalignedJump", unalignedJump},
-    {"ShortJumpWithPadding", shortJumpWithPadding},
-    {"FramePointer", framePointer},
-    {"LandingPad", landingPad},
-    {"ManySmall", manySmall},
-    {"LoadsBeside", loadsBeside},
-    {"ComparesBeside", comparesBeside},
-    {"ShortBranch", shortBranch},
-    {"LongBranch", longBranch},
-    {"CallsFirst", callsFirst},
-    {"BranchesOnCount", branchesOnCount},
-    {"BranchesOnShortCount", branchesOnShortCount},
-    {"Loops", loops},
-    {"LoopsAtOnce", loopsAtOnce},
-    {"BranchesBackLater", branchesBackLater},
-};
+constexpr const char* movable[] = {
+    "taggedJump",  "plainJump",        "unalignedJump",   "shortJumpWithPadding", "framePointer",
+    "landingPad",  "manySmall",        "loadsBeside",     "comparesBeside",       "shortBranch",
+    "longBranch",  "callsFirst",       "branchesOnCount", "branchesOnShortCount", "loops",
+    "loopsAtOnce", "branchesBackLater"};
 INSTANTIATE_TEST_SUITE_P(Hooks, MovableTest, testing::ValuesIn(movable), nameOf);
 
-class RefusedTest : public HookTest, public testing::WithParamInterface<Named> {};
+class RefusedTest : public HookTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RefusedTest, StaysAsItIs) {
-    auto* const function = address(GetParam().function);
+    auto* const function = address(target(GetParam()));
+    ASSERT_NE(function, nullptr);
     const auto before = bytesAt(function);
     slot.store(makeHook(function, address(markingDetour)));
     ASSERT_NE(slot.get(), nullptr);
@@ -123,21 +113,10 @@ TEST_P(RefusedTest, StaysAsItIs) {
     EXPECT_EQ(bytesAt(function), before);
 }
 
-constexpr Named refused[] = {
-    {"TooShort", tooShort},
-    {"TooShortAfterOne", tooShortAfterOne},
-    {"ShortJumpIntoCode", shortJumpIntoCode},
-    {"LoopToStart", loopToStart},
-    {"LoopToSecond", loopToSecond},
-    {"LateLoopToSecond", lateLoopToSecond},
-    {"Breakpoint", breakpoint},
-    {"CallsThroughRegister", callsThroughRegister},
-    {"AsksForItsAddress", asksForItsAddress},
-    {"BranchesWithin", branchesWithin},
-    {"NotAnInstruction", notAnInstruction},
-    {"Transaction", transaction},
-    {"PrefixedJump", prefixedJump},
-};
+constexpr const char* refused[] = {"tooShort",          "tooShortAfterOne", "shortJumpIntoCode", "loopToStart",
+                                   "loopToSecond",      "lateLoopToSecond", "breakpoint",        "callsThroughRegister",
+                                   "asksForItsAddress", "branchesWithin",   "notAnInstruction",  "transaction",
+                                   "prefixedJump"};
 INSTANTIATE_TEST_SUITE_P(Hooks, RefusedTest, testing::ValuesIn(refused), nameOf);
 
 TEST_F(HookTest, AFunctionThatOnlyReturnsIsHookedIntoItsPadding) {

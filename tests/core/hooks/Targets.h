@@ -14,15 +14,9 @@ void* address(T* function) {
 
 } // namespace velmor
 
-// The functions of Targets.S.
+// The functions of Targets.S that a test names. All the others are found by dlsym().
 extern "C" {
-velmor::Function taggedJump, plainJump, unalignedJump, shortJumpWithPadding, framePointer, landingPad, manySmall,
-    loadsBeside, comparesBeside, shortBranch, longBranch, callsFirst, branchesOnCount, branchesOnShortCount, loops,
-    loopsAtOnce, shortWithPadding, branchesBackLater;
-
-velmor::Function tooShort, tooShortAfterOne, shortJumpIntoCode, loopToStart, loopToSecond, lateLoopToSecond, breakpoint,
-    callsThroughRegister, asksForItsAddress, branchesWithin, notAnInstruction, transaction, prefixedJump;
-
+velmor::Function taggedJump, plainJump, framePointer, manySmall, callsFirst, branchesBackLater, shortWithPadding;
 velmor::Function waitsInsideStart, callWaitsInsideStart, patchSite, addSeven;
 void spinsUntilSet(const int* set);
 extern const char spinsUntilSetEnd[];

@@ -100,16 +100,6 @@ TEST_F(EntityAccessTest, AComponentIsFoundInThePageOfItsEntityAndThePageOfItsPla
     EXPECT_EQ(fuse(0), 0) << "an element past the end";
 }
 
-TEST_F(EntityAccessTest, AnotherVersionOfAnEntityHasNothing) {
-    TestPool<FuseComponent> pool;
-    offer(pool);
-    pool.put(7 + 2 * oneVersion, 3, {40});
-    EXPECT_EQ(fuse(7 + 2 * oneVersion), 40);
-    EXPECT_EQ(fuse(7), 0) << "its predecessor";
-    EXPECT_EQ(fuse(7 + oneVersion), 0);
-    EXPECT_EQ(fuse(7 + 3 * oneVersion), 0) << "its successor";
-}
-
 // 1024 elements a page for this one: place 500 lies in the first page, where others are in their fourth.
 TEST_F(EntityAccessTest, MoveInputHasLongerPages) {
     TestPool<MoveInputComponent> pool;

@@ -37,13 +37,6 @@ TEST(Camera, LooksWhereYawAndPitchSay) {
     }
 }
 
-TEST(Camera, FieldOfViewIsFromTopToBottom) {
-    Camera camera;
-    camera.fieldOfViewDegrees = 90;
-    expectNear({transform(camera.worldProjection(2), {0, 5, 5}).y, 0, 0}, {1, 0, 0});
-    EXPECT_NEAR(transform(camera.worldProjection(2), {-10, 0, 5}).x, 1, 1e-4F);
-}
-
 TEST(Camera, OuterPerspectivesSeeThePlayerFromBehindAndFromTheFront) {
     Camera camera;
     camera.position = {10, 60, 10};

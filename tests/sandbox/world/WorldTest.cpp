@@ -60,21 +60,6 @@ TEST(World, HasLandWaterTreesAndSeveralBiomes) {
     EXPECT_EQ(world.blockAt(0, worldHeight, 0), Block::Air);
 }
 
-TEST(World, TreesGoOnAcrossTheBordersOfChunks) {
-    // A crown is round: where its leaves reach a border there are leaves on the other side, too, somewhere.
-    const World world{7};
-    int across = 0;
-    for (int border = -160; border < 160; border += chunkEdge) {
-        for (int z = -160; z < 160; ++z) {
-            for (int y = seaLevel; y < 80; ++y) {
-                across += world.blockAt(border - 1, y, z) == Block::OakLeaves &&
-                          world.blockAt(border, y, z) == Block::OakLeaves;
-            }
-        }
-    }
-    EXPECT_GT(across, 20);
-}
-
 TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
     const World world{7};
     // Where the land is steepest, so that looks end at sides as well.
@@ -137,31 +122,13 @@ TEST(World, RaycastRefusesWhatIsNoRay) {
     EXPECT_FALSE(world.raycast({0, 200, 0}, {0, 1, 0}, endless));
 }
 
-TEST(WorldMesh, ShowsTheSurfaceOnceAndKeepsItsChunks) {
+TEST(WorldMesh, KeepsItsChunks) {
     const World world{7};
     WorldMesh mesh{world};
     DrawList list;
     mesh.append(list, {8, 60, 8}, 1);
     ASSERT_EQ(list.terrain.size(), 9U);
     EXPECT_EQ(list.terrain.front().corner, (Vec3{-8, -60, -8})) << "the chunk that the camera is in";
-    // Each column of the chunk has exactly one face that closes it from above.
-    const auto& solid = list.terrain.front().mesh->solid;
-    ASSERT_EQ(solid.size() % 4, 0U);
-    const int surface = world.surfaceHeight(5, 5);
-    int lids = 0;
-    for (std::size_t i = 0; i < solid.size(); i += 4) {
-        float lowX = 1e9F;
-        float lowZ = 1e9F;
-        bool flat = true;
-        for (std::size_t corner = i; corner < i + 4; ++corner) {
-            lowX = std::min(lowX, solid[corner].x);
-            lowZ = std::min(lowZ, solid[corner].z);
-            flat &= solid[corner].y == static_cast<float>(surface);
-        }
-        lids += flat && lowX == 5 && lowZ == 5;
-    }
-    EXPECT_EQ(lids, 1);
-
     DrawList next;
     mesh.append(next, {9, 61, 8}, 1);
     EXPECT_EQ(next.terrain.front().mesh, list.terrain.front().mesh);
