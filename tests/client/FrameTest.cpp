@@ -7,6 +7,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
@@ -54,6 +55,23 @@ TEST_F(FrameTest, WhatIsShownDependsOnTheScreen) {
     EXPECT_THAT(clientTexts(), Contains(StartsWith("[FPS")));
     play("world leave\nrun 1");
     EXPECT_THAT(clientTexts(), ElementsAre(StartsWith("Velmor is on."))) << "the start screen has the watermark alone";
+}
+
+TEST_F(FrameTest, F3PutsTheOverlayInThePlaceOfTheElements) {
+    startWithFps();
+    EXPECT_THAT(shown(), HasSubstr("[FPS: "));
+    play("key 114 tap\nset level.name \"Home\"\nset level.players [\"Alex\",\"Kim\",\"Sam\"]\n"
+         "give 0 iron_sword damage=50 maximumDamage=250\nset player.rotation [12.5,135]");
+    EXPECT_THAT(shown(), testing::AllOf(HasSubstr("1.21.44"), HasSubstr("World: Home\n"), HasSubstr("Players: 3\n"),
+                                        HasSubstr("Yaw: 135.0, pitch: 12.5\nFacing: North (negative Z)\n"),
+                                        HasSubstr("Durability: 200 of 250\n"), Not(HasSubstr("[FPS: "))));
+    run("screen inventory_screen");
+    EXPECT_EQ(shown(), "") << "a screen lies over the world";
+    run("key 114 tap");
+    run("screen close");
+    EXPECT_THAT(shown(), HasSubstr("1.21.44")) << "on a screen the key is the screen's";
+    run("key 114 tap");
+    EXPECT_THAT(shown(), HasSubstr("[FPS: "));
 }
 
 TEST_F(FrameTest, HiddenUiCanBeIgnored) {

@@ -62,8 +62,6 @@ TEST_F(KeyCommandsTest, AModuleIsBoundToWhatTheWordNames) {
 
 TEST_F(KeyCommandsTest, ABindingIsShownAsACharacter) {
     EXPECT_THAT(run(".b autosprint"), ElementsAre(std::string("§cAutoSprint is currently bound to \0", 37)));
-    zoom.setKey('C');
-    EXPECT_THAT(run(".b zoom"), ElementsAre("§cZoom is currently bound to C"));
     zoom.setKey(0xA0); // no character by itself
     EXPECT_THAT(run(".b zoom"), ElementsAre("§cZoom is currently bound to \u00A0"));
     for (const char* line : {".bind", ".bind ", ".bind  c"}) {

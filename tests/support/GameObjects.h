@@ -16,7 +16,6 @@
 #include "core/signatures/SignatureRegistry.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <list>
 #include <map>
@@ -35,6 +34,7 @@ void offerGameFunction(std::string_view name, Function* function) {
     signature->resolved = true;
 }
 
+/// Storage in pages, as a game has it, which tests fill element by element.
 class StandInEntities final : public EntityRegistry {
 public:
     /// An entity of that index, alive at once.
@@ -43,23 +43,35 @@ public:
         return entities[index] = index;
     }
 
+    /// `place` is the number of the element among all of its kind.
+    template <typename Component>
+    void put(EntityId entity, std::size_t place, const Component& component) {
+        constexpr std::size_t sparsePageSize = ComponentPool::sparsePageSize;
+        Pool& pool = owned_[Component::typeHash];
+        pools[Component::typeHash] = &pool;
+        const std::size_t index = entity & entityIndexMask;
+        pool.sparse.resize(std::max(pool.sparse.size(), index / sparsePageSize + 1));
+        EntityId*& page = pool.sparse[index / sparsePageSize];
+        if (page == nullptr) {
+            page = pool.sparsePages.emplace_back(sparsePageSize, nullEntity).data();
+        }
+        page[index % sparsePageSize] = (entity & ~entityIndexMask) | static_cast<EntityId>(place);
+        while (pool.packed.size() * Component::pageSize <= place) {
+            pool.packed.push_back(pool.packedPages.emplace_back(sizeof(Component) * Component::pageSize).data());
+        }
+        std::memcpy(pool.packed[place / Component::pageSize] + place % Component::pageSize * sizeof(Component),
+                    &component, sizeof(Component));
+    }
+
     template <typename Component>
     void set(EntityId entity, const Component& component) {
-        Pool& pool = owned_[Component::typeHash];
-        pool.elements.emplace_back(sizeof(Component) * Component::pageSize);
-        std::memcpy(pool.elements.back().data(), &component, sizeof(Component));
-        pool.page.fill(nullEntity);
-        pool.page[entity] = 0;
-        pool.sparse = {pool.page.data()};
-        pool.packed = {pool.elements.back().data()};
-        pools[Component::typeHash] = &pool;
+        put(entity, entity & entityIndexMask, component);
     }
 
 private:
-    /// For one entity.
     struct Pool : ComponentPool {
-        std::array<EntityId, sparsePageSize> page{};
-        std::list<std::vector<std::byte>> elements;
+        std::list<std::vector<EntityId>> sparsePages;
+        std::list<std::vector<std::byte>> packedPages;
     };
     std::map<std::uint32_t, Pool> owned_;
 };

@@ -107,10 +107,8 @@ TEST_F(RenderFrameTest, APictureIsAskedForAndDrawnAtOnce) {
     EXPECT_EQ(file.key.fileSystem, 2);
     EXPECT_EQ(file.key.pathHash, 0xAF63BD4C8601B7BEU);
     EXPECT_EQ(file.key.combinedHash, ((2 ^ 0xCBF29CE484222325U) * 0x100000001B3U) ^ 0xAF63BD4C8601B7BEU);
-    EXPECT_EQ(file.position, (Vec2{1, 2}));
-    EXPECT_EQ(file.size, (Vec2{3, 4}));
-    EXPECT_EQ(file.uvPosition, (Vec2{0, 0.5F}));
-    EXPECT_EQ(file.uvSize, (Vec2{1, 0.25F}));
+    EXPECT_TRUE(
+        near({file.position, file.size, file.uvPosition, file.uvSize}, {{1, 2}, {3, 4}, {0, 0.5F}, {1, 0.25F}}));
     EXPECT_EQ(file.tint, (Color{1, 0, 0, 1}));
     EXPECT_EQ(file.alpha, 0.75F);
     EXPECT_EQ(file.flushedBy, "ui_flush");

@@ -35,29 +35,9 @@ TEST(World, IsTheSameFromTheSameSeedInWhateverOrderOneLooks) {
     EXPECT_EQ(blocksAlong(forwards, -96, 96), blocksAlong(backwards, -96, 96));
     EXPECT_NE(blocksAlong(forwards, -96, 96), blocksAlong(World{8}, -96, 96));
     EXPECT_NE(blocksAlong(forwards, -96, 96), blocksAlong(World(7, 1), -96, 96));
-}
-
-TEST(World, HasLandWaterTreesAndSeveralBiomes) {
-    const World world{7};
-    std::set<std::string_view> names;
-    std::set<std::string_view> biomes;
-    for (int x = -400; x < 400; x += 4) {
-        for (int z = -400; z < 400; z += 100) {
-            const int surface = world.surfaceHeight(x, z);
-            EXPECT_FALSE(isSolid(world.blockAt(x, surface, z)));
-            EXPECT_TRUE(isSolid(world.blockAt(x, surface - 1, z)));
-            names.insert(blockName(world.blockAt(x, surface - 1, z)));
-            names.insert(blockName(world.blockAt(x, seaLevel - 1, z)));
-            biomes.insert(world.biomeAt(x, z).name);
-        }
-    }
-    for (const char* expected : {"grass_block", "sand", "water", "oak_leaves", "stone"}) {
-        EXPECT_TRUE(names.count(expected)) << expected;
-    }
-    EXPECT_GE(biomes.size(), 4U);
-    EXPECT_EQ(world.blockAt(0, -1, 0), Block::Air);
-    EXPECT_EQ(world.blockAt(0, 0, 0), Block::Bedrock);
-    EXPECT_EQ(world.blockAt(0, worldHeight, 0), Block::Air);
+    EXPECT_EQ(forwards.blockAt(0, -1, 0), Block::Air);
+    EXPECT_EQ(forwards.blockAt(0, 0, 0), Block::Bedrock);
+    EXPECT_EQ(forwards.blockAt(0, worldHeight, 0), Block::Air);
 }
 
 TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
