@@ -34,7 +34,14 @@ protected:
         return messages;
     }
 
-    std::vector<std::string> suggestions(const std::string& typed) { return completedTexts(run("chatbox " + typed)); }
+    std::vector<std::string> suggestions(const std::string& typed) {
+        std::vector<std::string> texts;
+        const nlohmann::json answer = run("chatbox " + typed);
+        for (const auto& suggestion : answer.at("suggestions")) {
+            texts.push_back(suggestion.at("completed"));
+        }
+        return texts;
+    }
     /// The text in the box after the completion key.
     std::string complete(const std::string& typed) {
         run("chatbox " + typed);
@@ -43,14 +50,6 @@ protected:
 
 private:
     std::vector<std::string> lines() { return run("query chat").at("lines"); }
-
-    static std::vector<std::string> completedTexts(const nlohmann::json& answer) {
-        std::vector<std::string> texts;
-        for (const auto& suggestion : answer.at("suggestions")) {
-            texts.push_back(suggestion.at("completed"));
-        }
-        return texts;
-    }
 };
 
 TEST_F(ChatTest, ALineGoesToACommandOrToTheServer) {

@@ -12,32 +12,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool isMapped(const std::string& library) {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find("r-xp") != std::string::npos && line.find(library) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool waitFor(bool (*condition)(const std::string&), const std::string& argument) {
+/// Waits until a line of `file` with both texts in it is there, or is not.
+bool waitFor(bool there, const std::string& file, const std::string& text, const std::string& other = "") {
     for (int i = 0; i < 1000; ++i) {
-        if (condition(argument)) {
+        bool found = false;
+        std::ifstream stream(file);
+        for (std::string line; std::getline(stream, line);) {
+            found = found || (line.find(text) != std::string::npos && line.find(other) != std::string::npos);
+        }
+        if (found == there) {
             return true;
         }
         std::this_thread::sleep_for(10ms);
-    }
-    return false;
-}
-
-bool hasStarted(const std::string& log) {
-    std::ifstream file(log);
-    for (std::string line; std::getline(file, line);) {
-        if (line.find("Velmor is running") != std::string::npos) {
-            return true;
-        }
     }
     return false;
 }
@@ -48,13 +34,13 @@ int main(int /*count*/, char** words) {
     const std::string library = words[1];
     const std::string log = words[2];
     void* const handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr || !waitFor(hasStarted, log)) {
+    if (handle == nullptr || !waitFor(true, log, "Velmor is running")) {
         std::puts("the client did not start");
         return 1;
     }
     auto* const requestEject = reinterpret_cast<void (*)(bool)>(dlsym(handle, "velmor_requestEject"));
     requestEject(false);
-    if (!waitFor([](const std::string& name) { return !isMapped(name); }, library)) {
+    if (!waitFor(false, "/proc/self/maps", library, "r-xp")) {
         std::puts("the client did not leave");
         return 2;
     }

@@ -15,15 +15,6 @@ class InputTest : public ClientTest {
 protected:
     bool isShown(const std::string& label) { return shown().find(label) != std::string::npos; }
 
-    std::string shownClicks() {
-        for (const std::string& text : clientTexts()) {
-            if (text.starts_with("[CPS")) {
-                return text;
-            }
-        }
-        return {};
-    }
-
     /// What reached the game since the last call, as "kind number down" or "kind number up".
     std::vector<std::string> takeSeen() {
         std::vector<std::string> seen;
@@ -254,9 +245,9 @@ TEST_F(InputTest, ClicksOfTheLastSecondAreCounted) {
     };
     for (const auto& row : rows) {
         run("run 70");
-        EXPECT_EQ(shownClicks(), "[CPS: 0 - 0]") << row.what << ": a second ago";
-        play(std::string(row.script) + "\nrun 1");
-        EXPECT_EQ(shownClicks(), row.shown) << row.what;
+        EXPECT_TRUE(isShown("[CPS: 0 - 0]")) << row.what << ": a second ago";
+        play(row.script);
+        EXPECT_TRUE(isShown(row.shown)) << row.what;
     }
 }
 

@@ -4,26 +4,16 @@
 
 namespace velmor::test {
 
-/// A module with nothing but its key.
-class PlainModule : public Module {
-public:
-    explicit PlainModule(std::string name) : Module(0, 0, ""), name_(std::move(name)) {}
-    [[nodiscard]] std::string getName() const override { return name_; }
-
-private:
-    std::string name_;
-};
-
-class AutoSprint final : public PlainModule {
-public:
+// Modules with nothing but their keys.
+struct AutoSprint final : Module {
     static constexpr std::string_view className = "AutoSprint";
-    AutoSprint() : PlainModule("AutoSprint") {}
+    AutoSprint() : Module(0, 0, "") {}
+    [[nodiscard]] std::string getName() const override { return "AutoSprint"; }
 };
-
-class Zoom final : public PlainModule {
-public:
+struct Zoom final : Module {
     static constexpr std::string_view className = "Zoom";
-    Zoom() : PlainModule("Zoom") {}
+    Zoom() : Module(0, 0, "") {}
+    [[nodiscard]] std::string getName() const override { return "Zoom"; }
 };
 
 /// A player who chats, and the client's commands with the modules that they work on.

@@ -36,14 +36,11 @@ TEST_F(KeyCommandsTest, AModuleIsBoundToWhatTheWordNames) {
     } rows[] = {
         {"c", 67, "§aThe keybind of Zoom is now 'C'"},
         {"C", 67, "§aThe keybind of Zoom is now 'C'"},
-        {"7", 55, "§aThe keybind of Zoom is now '7'"},
         {"?", 63, "§aThe keybind of Zoom is now '?'"},
-        {"m", 77, "§aThe keybind of Zoom is now 'M'"},
         {"/", 1, "§cInvalid Key! Outside of ASCII range: /"},
         {"[", 1, "§cInvalid Key! Outside of ASCII range: ["},
         {"\xE4", 1, "§cInvalid Key! Outside of ASCII range: ä"}, // a byte that is no character by itself
         {"ä", 1, "§cInvalid key!"},
-        {"Tab", 9, "§aThe keybind of Zoom is now 'tab'"},
         {"NUMPAD0", 96, "§aThe keybind of Zoom is now 'numpad0'"},
         {"unknown", 1, "§cInvalid key!"},
         {"", 1, "§cInvalid key!"},

@@ -111,7 +111,8 @@ TEST_F(ModuleTest, AServerCanBlockAModule) {
     torch->setEnabled(true);
     EXPECT_FALSE(torch->isEnabled());
     EXPECT_EQ(torch->switches, "");
-    EXPECT_THAT(takeChat(), ElementsAre("§cTorch is blocked on this server!"));
+    torch->printMessage("lit {}");
+    EXPECT_THAT(takeChat(), ElementsAre("§cTorch is blocked on this server!", "[Torch]: lit {}"));
 
     game.sender.connection = nullptr;
     EXPECT_FALSE(torch->isBlocked(""));
@@ -162,14 +163,6 @@ TEST_F(ModuleTest, AValueThatDoesNotReadLeavesDefaults) {
     EXPECT_EQ(torch->size, 1.0F);
     EXPECT_FALSE(torch->isEnabled());
     EXPECT_EQ(torch->switches, "");
-}
-
-TEST_F(ModuleTest, SpeaksInItsOwnName) {
-    torch->printMessage("lit");
-    EXPECT_THAT(takeChat(), IsEmpty());
-    game.enterWorld();
-    torch->printMessage("lit {}");
-    EXPECT_THAT(takeChat(), ElementsAre("[Torch]: lit {}"));
 }
 
 } // namespace

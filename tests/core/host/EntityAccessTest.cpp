@@ -104,9 +104,9 @@ TEST_F(EntityAccessTest, AnEffectIsThereOrNot) {
     actor.entity = 0;
     EXPECT_FALSE(hasEffect(actor, 1)) << "no such component";
     std::array<Effect, 40> effects{};
-    for (const std::size_t id : {3U, 30U, 31U}) {
-        effects[id] = {static_cast<std::int32_t>(id), 600, 0};
-    }
+    effects[3].id = 3;
+    effects[30].id = 30;
+    effects[31].id = 31;
     registry.put(0, 0, EffectsComponent{effects.data(), 40});
     EXPECT_TRUE(hasEffect(actor, 3));
     EXPECT_TRUE(hasEffect(actor, 30));

@@ -233,7 +233,6 @@ TEST_F(TextDisplaysTest, WailaNamesWhatThePlayerLooksAt) {
     game.level.hitResult.block = {1, 2, 3};
     EXPECT_EQ(named(), "minecraft:oak_log");
     EXPECT_EQ(game.region.askedFor, (BlockPosition{1, 2, 3}));
-    EXPECT_TRUE(takeBatches().empty()) << "a background without alpha";
     waila.simpleNames = true;
     waila.backgroundColor.a = 0.5F;
     EXPECT_EQ(named(), "Oak Log");

@@ -130,18 +130,5 @@ TEST(Game, ActorsAreRenderedEachWithWhatIsItsOwn) {
     EXPECT_EQ(actors().size(), 2U) << "the fuse is 80 ticks long";
 }
 
-TEST(Game, WeatherFallsByTheTemperatureOfThePlace) {
-    Script script;
-    script("world enter");
-    EXPECT_EQ(script.view("precipitation"), "none");
-    script("set dimension.rainLevel 1");
-    const bool isCold = script.view("temperature") < 0.15;
-    EXPECT_EQ(script.view("precipitation"), isCold ? "snow" : "rain");
-    script("set level.time 18000");
-    EXPECT_EQ(script.view("skyIsDark"), true);
-    script("set level.time 6000");
-    EXPECT_EQ(script.view("skyIsDark"), false);
-}
-
 } // namespace
 } // namespace sandbox

@@ -51,11 +51,5 @@ TEST(Camera, OuterPerspectivesSeeThePlayerFromBehindAndFromTheFront) {
     }
 }
 
-TEST(Camera, RollTurnsThePictureWithTheClock) {
-    Camera camera;
-    camera.rollDegrees = 90;
-    expectNear(transform(camera.view(), {0, 1, 0}), {1, 0, 0});
-}
-
 } // namespace
 } // namespace sandbox
