@@ -13,7 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 using FileCommandsTest = CommandsFixture;
 namespace fs = std::filesystem;

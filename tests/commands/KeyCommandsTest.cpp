@@ -1,5 +1,3 @@
-#include "core/ServerChat.h"
-#include "core/host/Components.h"
 #include "core/host/InputEvents.h"
 #include "modules/CommandPrefix.h"
 #include "modules/ModuleManager.h"

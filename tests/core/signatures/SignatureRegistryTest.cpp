@@ -1,7 +1,6 @@
 #include "core/signatures/SignatureRegistry.h"
 
 #include "core/Hashing.h"
-#include "core/signatures/Scanner.h"
 #include "core/signatures/ScrambledPattern.h"
 #include "tests/core/signatures/RandomCode.h"
 

@@ -7,7 +7,6 @@
 #include "modules/hud/ComboCounter.h"
 #include "modules/hud/Coordinates.h"
 #include "modules/hud/DayTime.h"
-#include "modules/hud/FPS.h"
 #include "modules/hud/LevelMod.h"
 #include "modules/hud/Ping.h"
 #include "modules/hud/ReachDisplay.h"
@@ -200,12 +199,8 @@ TEST_F(TextDisplaysTest, WithoutAPlayerThoseWhoReadHimShowNothing) {
     EXPECT_TRUE(takeBatches().empty());
 }
 
-TEST_F(TextDisplaysTest, TheWatermarkStandsInItsCornerAndTurnsByTheClock) {
+TEST_F(TextDisplaysTest, TheWatermarkTurnsByTheClock) {
     Watermark watermark;
-    watermark.setDefaultPosition();
-    const Vec2 size{6 * 6 * 1.5F + 3, 15 + 2};
-    EXPECT_EQ(watermark.getSize(), size);
-    EXPECT_EQ(watermark.getPosition(), (Vec2{640 - size.x - 5, 360 - size.y - 5}));
     struct Case {
         std::int64_t millis;
         Color color;

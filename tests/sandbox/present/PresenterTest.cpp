@@ -4,7 +4,6 @@
 #include "tests/support/TempFolder.h"
 
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>

@@ -2,8 +2,6 @@
 
 #include "sandbox/script/Values.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>

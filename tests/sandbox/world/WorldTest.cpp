@@ -2,7 +2,6 @@
 #include "sandbox/world/Camera.h"
 #include "sandbox/world/WorldMesh.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
