@@ -45,6 +45,7 @@ TEST_F(FrameTest, TheElementCountsTheFramesOfTheLastSecond) {
 TEST_F(FrameTest, WhatIsShownDependsOnTheScreen) {
     startWithFps();
     EXPECT_EQ(run("query frame").at("ops").back().at("by"), "client") << "over what the game drew";
+    EXPECT_NE(clientOps().at(0).at("material"), "") << "the background's, found by its name and hash";
     play("screen inventory_screen\nrun 1");
     EXPECT_THAT(clientTexts(), IsEmpty()) << "a screen lies over the world";
     play("screen close\nrun 1");

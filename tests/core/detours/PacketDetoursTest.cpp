@@ -20,7 +20,6 @@ namespace velmor::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// Writes down what goes by, and keeps texts of one kind from the game.
 class Eavesdropper final : public Module {
@@ -113,15 +112,17 @@ TEST_F(PacketDetoursTest, WhatIsCancelledNeverReachesTheGame) {
 
 // In a world on this machine the same packet goes to the server's end first, by the same function.
 TEST_F(PacketDetoursTest, OnlyWhatTheClientsOwnEndHandlesIsReceived) {
-    run("chat advertisement: mine");
+    run("chat hello");
     EXPECT_THAT(eavesdropper().sent, ElementsAre(9));
     EXPECT_THAT(eavesdropper().received, ElementsAre(9)) << "what came back, not what arrived at the server";
-    EXPECT_THAT(chat(), IsEmpty());
+    run("chat advertisement: mine");
+    EXPECT_THAT(eavesdropper().received, ElementsAre(9, 9));
+    EXPECT_THAT(chat(), ElementsAre("<Player> hello"));
 
     switchAllHooks(HookState::Disabled);
     run("chat advertisement: mine");
-    EXPECT_THAT(eavesdropper().sent, ElementsAre(9));
-    EXPECT_THAT(chat(), ElementsAre("<Player> advertisement: mine"));
+    EXPECT_THAT(eavesdropper().sent, ElementsAre(9, 9));
+    EXPECT_THAT(chat(), ElementsAre("<Player> hello", "<Player> advertisement: mine"));
     switchAllHooks(HookState::Enabled);
 }
 

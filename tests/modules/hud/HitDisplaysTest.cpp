@@ -111,7 +111,10 @@ TEST_F(ReachDisplayTest, APressMeasuresOneHit) {
     tick();
     noteDown(inputState.mouseDown, 0, true);
     tick();
-    EXPECT_EQ(shown(reach), "1.00");
+    tick(79);
+    EXPECT_EQ(shown(reach), "1.00") << "each hit begins the four seconds anew";
+    tick();
+    EXPECT_EQ(shown(reach), "0.00");
 }
 
 TEST_F(ReachDisplayTest, AHeldButtonWaitsForATarget) {
