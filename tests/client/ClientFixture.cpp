@@ -2,6 +2,7 @@
 
 #include "tests/client/LoaderNotes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -17,6 +18,21 @@ sandbox::GameSetup fixedSetup(const TempFolder& folder) {
 }
 
 } // namespace
+
+std::string playInANewProcess(const TempFolder& folder, const std::filesystem::path& script) {
+    std::filesystem::create_directories(folder / "LocalState");
+    const std::string command = "LOCALAPPDATA='" + (folder / "LocalState").string() +
+                                "' '" SANDBOX_PROGRAM "' --font fixed --client '" VELMOR_LIBRARY "' --script '" +
+                                script.string() + "'";
+    std::FILE* const pipe = popen(command.c_str(), "r");
+    std::string answers;
+    char buffer[4096];
+    for (std::size_t count = 0; (count = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) {
+        answers.append(buffer, count);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << script;
+    return answers;
+}
 
 ClientTest::ClientTest() : runner_(fixedSetup(folder_)) {}
 
@@ -78,6 +94,15 @@ std::vector<std::string> ClientTest::clientTexts() {
         }
     }
     return texts;
+}
+
+std::string ClientTest::shown() {
+    run("run 1");
+    std::string all;
+    for (const std::string& text : clientTexts()) {
+        all += text + '\n';
+    }
+    return all;
 }
 
 nlohmann::json ClientTest::codeState() {

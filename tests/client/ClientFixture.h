@@ -11,6 +11,9 @@
 
 namespace velmor::test {
 
+/// What the sandbox, as a program of its own with the client in it, answers to the script in that file.
+std::string playInANewProcess(const TempFolder& folder, const std::filesystem::path& script);
+
 /// The stand-in game in this process, the client's library beside it, and a player who has only a script's commands.
 /// The client's folder is new for each test. Fonts are fixed: a character is 6 units wide, a line 10 high.
 class ClientTest : public testing::Test {
@@ -32,6 +35,8 @@ protected:
     /// What the client drew in the last frame.
     [[nodiscard]] std::vector<nlohmann::json> clientOps();
     [[nodiscard]] std::vector<std::string> clientTexts();
+    /// All that the client writes in a new frame, one text a line.
+    std::string shown();
     [[nodiscard]] nlohmann::json codeState();
 
     [[nodiscard]] std::filesystem::path root() const;

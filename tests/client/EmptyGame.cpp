@@ -12,35 +12,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool isMapped(const std::string& library) {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find("r-xp") != std::string::npos && line.find(library) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-template <typename Condition>
-bool waitFor(Condition condition) {
+/// Waits until a line of `file` with both texts in it is there, or is not.
+bool waitFor(bool there, const std::string& file, const std::string& text, const std::string& other = "") {
     for (int i = 0; i < 10'000; ++i) {
-        if (condition()) {
+        bool found = false;
+        std::ifstream stream(file);
+        for (std::string line; std::getline(stream, line);) {
+            found = found || (line.find(text) != std::string::npos && line.find(other) != std::string::npos);
+        }
+        if (found == there) {
             return true;
         }
         std::this_thread::sleep_for(1ms);
     }
     return false;
-}
-
-bool holds(const char* file, const std::string& text) {
-    std::ifstream stream(file);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return text.empty();
 }
 
 } // namespace
@@ -51,7 +36,8 @@ int main(int /*count*/, char** words) {
     const std::string library = words[1];
     const std::string way = words[4];
     void* const handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr || !waitFor([&] { return holds(words[2], words[3]); })) {
+    const bool atOnce = *words[3] == '\0';
+    if (handle == nullptr || (!atOnce && !waitFor(true, words[2], words[3]))) {
         std::puts("the client did not start");
         return 1;
     }
@@ -63,7 +49,7 @@ int main(int /*count*/, char** words) {
     } else {
         reinterpret_cast<void (*)(bool)>(dlsym(handle, "velmor_requestEject"))(false);
     }
-    if (!waitFor([&] { return !isMapped(library); })) {
+    if (!waitFor(false, "/proc/self/maps", library, "r-xp")) {
         std::puts("the client did not leave");
         return 2;
     }

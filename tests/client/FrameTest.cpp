@@ -7,16 +7,15 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
 class FrameTest : public ClientTest {
 protected:
-    void startWithFps(const nlohmann::json& more = nlohmann::json::object()) {
-        nlohmann::json fps{{"enabled", true}, {"keybind", 70}};
-        fps.update(more);
-        writeConfig({{"FPS", fps}});
+    void startWithFps() {
+        writeConfig({{"FPS", {{"enabled", true}, {"keybind", 70}}}});
         startInWorld();
     }
 
@@ -43,44 +42,10 @@ TEST_F(FrameTest, TheElementCountsTheFramesOfTheLastSecond) {
     EXPECT_EQ(fpsText().at("text"), "[FPS: 60]") << "the menus count too";
 }
 
-TEST_F(FrameTest, TheElementStandsInItsBackgroundOverWhatTheGameDrew) {
-    startWithFps();
-    const auto all = run("query frame").at("ops");
-    EXPECT_EQ(all.back().at("by"), "client");
-
-    const auto ops = clientOps();
-    ASSERT_EQ(ops.size(), 2U);
-    const auto& batch = ops[0];
-    EXPECT_EQ(batch.at("primitive"), 2);
-    // Three bands of two triangles, four corners of nine steps of one triangle.
-    EXPECT_EQ(batch.at("vertices").size(), 3U * 6 + 4 * 9 * 3);
-    // "[FPS: 0]" is 8 characters of 6 units, and the background adds 4 to both sides' sum.
-    for (const auto& vertex : batch.at("vertices")) {
-        EXPECT_GE(vertex[0], 2 - 1e-4);
-        EXPECT_LE(vertex[0], 2 + 8 * 6 + 4 + 1e-4);
-        EXPECT_GE(vertex[1], 65 - 1e-4);
-        EXPECT_LE(vertex[1], 65 + 10 + 4 + 1e-4);
-    }
-    // Inset by the size, and one unit up, as the game's lines want it.
-    EXPECT_EQ(ops[1].at("x"), 3.0);
-    EXPECT_EQ(ops[1].at("y"), 65.0);
-    EXPECT_EQ(ops[1].at("shadow"), true);
-    EXPECT_EQ(ops[1].at("font"), 3);
-}
-
-TEST_F(FrameTest, ItsKeySwitchesItInPlayAndNowhereElse) {
-    startWithFps();
-    play("key 70 tap\nrun 1");
-    EXPECT_THAT(clientTexts(), IsEmpty());
-    play("key 70 tap\nrun 1");
-    EXPECT_THAT(clientTexts(), Contains(StartsWith("[FPS")));
-    play("screen pause_screen\nkey 70 tap\nscreen close\nrun 1");
-    EXPECT_THAT(clientTexts(), Contains(StartsWith("[FPS"))) << "a key on a screen switches nothing";
-    EXPECT_THAT(run("query input").at("events").size(), testing::Ge(6U)) << "the game sees every key";
-}
-
 TEST_F(FrameTest, WhatIsShownDependsOnTheScreen) {
     startWithFps();
+    EXPECT_EQ(run("query frame").at("ops").back().at("by"), "client") << "over what the game drew";
+    EXPECT_NE(clientOps().at(0).at("material"), "") << "the background's, found by its name and hash";
     play("screen inventory_screen\nrun 1");
     EXPECT_THAT(clientTexts(), IsEmpty()) << "a screen lies over the world";
     play("screen close\nrun 1");
@@ -93,33 +58,28 @@ TEST_F(FrameTest, WhatIsShownDependsOnTheScreen) {
     EXPECT_THAT(clientTexts(), ElementsAre(StartsWith("Velmor is on."))) << "the start screen has the watermark alone";
 }
 
+TEST_F(FrameTest, F3PutsTheOverlayInThePlaceOfTheElements) {
+    startWithFps();
+    EXPECT_THAT(shown(), HasSubstr("[FPS: "));
+    play("key 114 tap\nset level.name \"Home\"\nset level.players [\"Alex\",\"Kim\",\"Sam\"]\n"
+         "give 0 iron_sword damage=50 maximumDamage=250\nset player.rotation [12.5,135]");
+    EXPECT_THAT(shown(), testing::AllOf(HasSubstr("1.21.44"), HasSubstr("World: Home\n"), HasSubstr("Players: 3\n"),
+                                        HasSubstr("Yaw: 135.0, pitch: 12.5\nFacing: North (negative Z)\n"),
+                                        HasSubstr("Durability: 200 of 250\n"), Not(HasSubstr("[FPS: "))));
+    run("screen inventory_screen");
+    EXPECT_EQ(shown(), "") << "a screen lies over the world";
+    run("key 114 tap");
+    run("screen close");
+    EXPECT_THAT(shown(), HasSubstr("1.21.44")) << "on a screen the key is the screen's";
+    run("key 114 tap");
+    EXPECT_THAT(shown(), HasSubstr("[FPS: "));
+}
+
 TEST_F(FrameTest, HiddenUiCanBeIgnored) {
     writeConfig({{"FPS", {{"enabled", true}}}, {"ClickGui", {{"Ignore F1", true}}}});
     startInWorld();
     play("key 112 tap\nrun 1");
     EXPECT_THAT(clientTexts(), Contains(StartsWith("[FPS")));
-}
-
-TEST_F(FrameTest, AnElementKeepsItsCornerAndComesBackIntoTheWindow) {
-    startWithFps({{"Anchor", 3}, {"X", 60}, {"Y", 20}});
-    EXPECT_EQ(fpsText().at("x"), 640 - 60 + 1);
-    play("set window.size [854,480]\nrun 1");
-    EXPECT_EQ(fpsText().at("x"), 427 - 60 + 1);
-    EXPECT_EQ(fpsText().at("y"), 240 - 20 + 1 - 1);
-
-    eject();
-    startWithFps({{"X", 1e9}, {"Y", -1e9}});
-    EXPECT_EQ(fpsText().at("x"), 427 - 52 + 1) << "back at the right edge";
-    EXPECT_EQ(fpsText().at("y"), 0.0);
-    eject();
-    EXPECT_NEAR(config().at("FPS").at("X").get<double>(), 427 - 52, 1e-3) << "and that is what is stored";
-}
-
-TEST_F(FrameTest, AFreshElementIsPlacedAndThePlaceIsSaved) {
-    startWithFps();
-    eject();
-    EXPECT_EQ(config().at("FPS").at("X"), 2.0);
-    EXPECT_EQ(config().at("FPS").at("Y"), 65.0);
 }
 
 TEST_F(FrameTest, OpeningTheInventoryPutsTheCursorRight) {

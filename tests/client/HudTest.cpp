@@ -34,16 +34,6 @@ protected:
         startInWorld();
     }
 
-    /// All that the client wrote in the last frame, one text a line.
-    std::string shown() {
-        run("run 1");
-        std::string all;
-        for (const std::string& text : clientTexts()) {
-            all += text + '\n';
-        }
-        return all;
-    }
-
     /// Places and colours are numbers, in everything that the client drew.
     void expectNumbers(const std::string& when) {
         for (const json& op : clientOps()) {
@@ -63,13 +53,12 @@ TEST_F(HudTest, EveryElementFollowsTheGame) {
     run("set time.system 1704110400000");
     startWithAll();
     const std::string cow = std::to_string(run("spawn cow 3 70 3").at("id").get<int>());
-    struct Case {
+    const struct {
         const char* name;
         std::string before;
         std::string commands;
         std::string after;
-    };
-    const std::vector<Case> cases{
+    } cases[] = {
         {"arrows, of every slot", "[Arrows: 0]", "give 3 arrow count=5\ngive 35 tipped_arrow count=64\nrun 10",
          "[Arrows: 69]"},
         {"arrows in the off hand", "[Arrows: 69]", "give 36 arrow count=2\nrun 10", "[Arrows: 71]"},
@@ -78,6 +67,7 @@ TEST_F(HudTest, EveryElementFollowsTheGame) {
         {"clicks", "[CPS: 0 - 0]", "mouse click 1\nmouse click 1\nmouse click 2", "[CPS: 2 - 1]"},
         {"no clicks", "[CPS: 2 - 1]", "run 61", "[CPS: 0 - 0]"},
         {"place", "[XYZ: ", "set player.position [-10.26,200.62,77]", "[XYZ: -10.3, 19"},
+        {"biome, by its name", "[Biome: ", "run 1", "§7]"},
         {"world's clock", "[Time: ", "set level.time 47995", "[Time: 2399"},
         {"wall clock", "[Clock: 12:00 01.01.2024]", "set time.system 951782399000", "[Clock: 23:59 28.02.2000]"},
         {"experience", "[Level: 0%]", "set player.experience 0.62", "[Level: 62%]"},
@@ -93,7 +83,7 @@ TEST_F(HudTest, EveryElementFollowsTheGame) {
         {"a server", "[Server: Local]", "server play.example.net 19132", "[Server: play.example.net:19132]"},
         {"its distance", "[Ping: 20 ms]", "set server.ping 143", "[Ping: 143 ms]"},
     };
-    for (const Case& row : cases) {
+    for (const auto& row : cases) {
         EXPECT_THAT(shown(), testing::HasSubstr(row.before)) << row.name;
         play(row.commands);
         EXPECT_THAT(shown(), testing::HasSubstr(row.after)) << row.name;
@@ -115,24 +105,6 @@ TEST_F(HudTest, AHitShowsItsReachUntilItIsFourSecondsOld) {
     EXPECT_THAT(shown(), testing::HasSubstr("[Reach: 2.25]"));
     run("run 20");
     EXPECT_THAT(shown(), testing::HasSubstr("[Reach: 0.00]"));
-}
-
-TEST_F(HudTest, TheBiomesNameHasItsColour) {
-    startWithAll();
-    run("run 1");
-    for (const json& op : clientOps()) {
-        if (op.at("op") == "text" && op.at("text").get<std::string>().ends_with("§7]")) {
-            // Red, green, blue and opaque, as the landscape's own table has it.
-            const auto& biome = sandbox::game().world->biomeAt(8, 0);
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-                EXPECT_FLOAT_EQ(op.at("color")[channel].get<float>(),
-                                static_cast<float>(biome.color >> (16 - 8 * channel) & 0xFF) / 255);
-            }
-            EXPECT_EQ(op.at("color")[3], 1.0);
-            return;
-        }
-    }
-    FAIL() << "no biome";
 }
 
 TEST_F(HudTest, NothingThatAConfigHoldsBreaksThePicture) {

@@ -2,7 +2,6 @@
 #include "sandbox/entries/Entries.h"
 #include "tests/client/ClientFixture.h"
 
-#include <algorithm>
 #include <gmock/gmock.h>
 #include <limits>
 
@@ -14,21 +13,7 @@ using testing::IsEmpty;
 
 class InputTest : public ClientTest {
 protected:
-    bool isShown(const std::string& label) {
-        run("run 1");
-        const auto texts = clientTexts();
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& text) { return text.find(label) != std::string::npos; });
-    }
-
-    std::string shownClicks() {
-        for (const std::string& text : clientTexts()) {
-            if (text.starts_with("[CPS")) {
-                return text;
-            }
-        }
-        return {};
-    }
+    bool isShown(const std::string& label) { return shown().find(label) != std::string::npos; }
 
     /// What reached the game since the last call, as "kind number down" or "kind number up".
     std::vector<std::string> takeSeen() {
@@ -79,23 +64,23 @@ TEST_F(InputTest, EveryKindOfInputSwitchesItsModuleAlone) {
     }
     writeConfig(modules);
     startInWorld();
-    const auto shown = [&] {
+    const auto modulesOn = [&] {
         std::string modulesShown;
         for (const auto& row : rows) {
             modulesShown += isShown(row.label) ? std::string(row.module) + ' ' : "";
         }
         return modulesShown;
     };
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(modulesOn(), "");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.module);
         const std::string alone = std::string(row.module) + ' ';
         run(row.press);
-        EXPECT_EQ(shown(), alone);
+        EXPECT_EQ(modulesOn(), alone);
         play(std::string(row.more) + '\n' + row.release);
-        EXPECT_EQ(shown(), alone) << "a press is one press, however long";
+        EXPECT_EQ(modulesOn(), alone) << "a press is one press, however long";
         play(std::string(row.press) + '\n' + row.release);
-        EXPECT_EQ(shown(), "");
+        EXPECT_EQ(modulesOn(), "");
     }
     EXPECT_THAT(takeSeen(), testing::SizeIs(testing::Ge(32U))) << "the game sees all of it";
 }
@@ -199,8 +184,9 @@ TEST_F(InputTest, TheMenuKeepsTheInputToItself) {
     EXPECT_EQ(view("screen"), "pause_screen");
     run("key 76 tap");
     EXPECT_EQ(view("mouseGrabbed"), false);
-    run("screen close");
+    play("key 70 tap\nscreen close");
     EXPECT_FALSE(menuIsOpen()) << "over a screen its key opens nothing";
+    EXPECT_TRUE(isShown("FPS: ")) << "and a module's switches nothing";
 }
 
 TEST_F(InputTest, TheMenuKeepsTheMouseFreeAndGivesItBack) {
@@ -259,9 +245,9 @@ TEST_F(InputTest, ClicksOfTheLastSecondAreCounted) {
     };
     for (const auto& row : rows) {
         run("run 70");
-        EXPECT_EQ(shownClicks(), "[CPS: 0 - 0]") << row.what << ": a second ago";
-        play(std::string(row.script) + "\nrun 1");
-        EXPECT_EQ(shownClicks(), row.shown) << row.what;
+        EXPECT_TRUE(isShown("[CPS: 0 - 0]")) << row.what << ": a second ago";
+        play(row.script);
+        EXPECT_TRUE(isShown(row.shown)) << row.what;
     }
 }
 

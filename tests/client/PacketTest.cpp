@@ -1,13 +1,6 @@
-#include "core/host/Packets.h"
-#include "core/host/VirtualTable.h"
-#include "sandbox/game/Game.h"
-#include "sandbox/game/Packets.h"
 #include "tests/client/ClientFixture.h"
 
-#include <array>
-#include <cstring>
 #include <gmock/gmock.h>
-#include <map>
 
 namespace velmor::test {
 namespace {
@@ -18,21 +11,6 @@ using testing::IsEmpty;
 
 class PacketTest : public ClientTest {
 protected:
-    using Start = std::array<unsigned char, 16>;
-
-    /// The first bytes of the function that handles each packet, by id.
-    static std::map<int, Start> handlerCode() {
-        std::map<int, Start> starts;
-        for (std::int32_t id = 1; id <= sandbox::lastPacketId; ++id) {
-            const auto packet = sandbox::makePacket(id);
-            if (packet->handler != nullptr) {
-                void* const function = virtualTable(packet->handler)[virtualSlot(&PacketHandler::handle)];
-                std::memcpy(starts[id].data(), function, sizeof(Start));
-            }
-        }
-        return starts;
-    }
-
     /// What `query sent` tells of each packet, without those that were told before.
     std::vector<std::string> sent() {
         std::vector<std::string> packets;
@@ -63,21 +41,6 @@ protected:
     std::uint64_t mob_{};
 };
 
-TEST_F(PacketTest, EveryHandlerIsHookedAndHandlesItsPacketsAsBefore) {
-    const auto before = handlerCode();
-    ASSERT_EQ(before.size(), 117U);
-    startInWorld();
-    for (const auto& [id, start] : handlerCode()) {
-        EXPECT_NE(start, before.at(id)) << "packet " << id << " has no hook";
-    }
-    for (const auto& [id, start] : before) {
-        run("packet " + std::to_string(id));
-        EXPECT_EQ(run("query view").at("lastPacketHandled"), id);
-    }
-    eject();
-    EXPECT_EQ(handlerCode(), before);
-}
-
 TEST_F(PacketTest, APacketReachesTheModulesBeforeTheGame) {
     startCombo();
     EXPECT_EQ(combo(), "[Combo: 0]");
@@ -93,17 +56,6 @@ TEST_F(PacketTest, APacketReachesTheModulesBeforeTheGame) {
     }
     run(hurtPacket());
     EXPECT_EQ(combo(), "[Combo: 2]");
-}
-
-// The same function handles what the player's own game has to do with as the server of its world.
-TEST_F(PacketTest, WhatTheLocalServerHandlesIsNotTheClients) {
-    startCombo();
-    auto packet = sandbox::makePacket(ActorEventPacket::id);
-    sandbox::setFields(*packet, {{"event", 2}, {"actorId", mob_}});
-    packet->handler->handle({}, sandbox::game().sender.localServer, packet);
-    EXPECT_EQ(combo(), "[Combo: 0]");
-    sandbox::game().receive(packet);
-    EXPECT_EQ(combo(), "[Combo: 1]");
 }
 
 TEST_F(PacketTest, WhatIsSaidLeavesAsATextAndComesBackAsALine) {

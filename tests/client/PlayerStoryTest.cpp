@@ -1,13 +1,8 @@
-#include "tests/support/TempFolder.h"
+#include "tests/client/ClientFixture.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <gmock/gmock.h>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <string>
-#include <vector>
 
 namespace velmor::test {
 namespace {
@@ -62,29 +57,13 @@ private:
     const std::vector<json>& played(const std::string& script) {
         std::vector<json>& all = played_[script];
         if (all.empty()) {
-            std::istringstream lines(output(script));
+            std::istringstream lines(playInANewProcess(folder_, std::filesystem::path("docs") / script));
             for (std::string line; std::getline(lines, line);) {
                 all.push_back(json::parse(line));
                 EXPECT_TRUE(all.back().at("ok").get<bool>()) << script << ": " << line;
             }
         }
         return all;
-    }
-
-    [[nodiscard]] std::string output(const std::string& script) const {
-        std::filesystem::create_directories(folder_ / "LocalState");
-        const std::filesystem::path docs = "docs";
-        const std::string command = "LOCALAPPDATA='" + (folder_ / "LocalState").string() +
-                                    "' '" SANDBOX_PROGRAM "' --font fixed --client '" VELMOR_LIBRARY "' --script '" +
-                                    (docs / script).string() + "'";
-        std::FILE* const pipe = popen(command.c_str(), "r");
-        std::string text;
-        char buffer[4096];
-        for (std::size_t count = 0; (count = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) {
-            text.append(buffer, count);
-        }
-        EXPECT_EQ(pclose(pipe), 0) << script;
-        return text;
     }
 
     TempFolder folder_;

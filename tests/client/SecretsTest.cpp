@@ -1,7 +1,6 @@
 #include "core/Hashing.h"
 #include "tests/support/TempFolder.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string_view>
 

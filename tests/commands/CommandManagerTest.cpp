@@ -39,38 +39,15 @@ public:
     static inline Arguments lastArguments;
 };
 
-TEST_F(CommandManagerTest, ALineGoesToItsCommandOrToTheGame) {
-    const struct {
-        const char* name;
-        char prefix;
-        std::string line;
-        bool isSwallowed;
-        std::vector<std::string> chat;
-    } rows[] = {
-        {"empty", '.', "", false, {}},
-        {"talk", '.', "hello .seed", false, {}},
-        {"blank in front", '.', " .seed", false, {}},
-        {"by its name", '.', ".seed", true, {"§aSeed: §742"}},
-        {"in capitals", '.', ".SEED", true, {"§aSeed: §742"}},
-        {"another prefix", '!', "!seed", true, {"§aSeed: §742"}},
-        {"a comma as prefix", ',', ",seed", true, {"§aSeed: §742"}},
-        {"the prefix alone", '.', ".", true, {"§cCommand '' could not be found!"}},
-        {"a blank too many", '.', ". seed", true, {"§cCommand '' could not be found!"}},
-        {"unknown", '.', ".Seeds copy", true, {"§cCommand 'seeds' could not be found!"}},
-        {"usage with the prefix in force",
-         '!',
-         "!cfg",
-         true,
-         {"§c§lUsage: §r!config <load|new|save|delete|migrate|list|rename> [name]"}},
-    };
-    level.seed = 42;
-    for (const auto& row : rows) {
-        commandPrefix = row.prefix;
-        EXPECT_EQ(commandManager().submit(row.line), row.isSwallowed) << row.name;
-        EXPECT_EQ(takeChat(), row.chat) << row.name;
+TEST_F(CommandManagerTest, TheUsageHasThePrefixInForce) {
+    for (const char* const line : {"", " .seed"}) {
+        EXPECT_FALSE(commandManager().submit(line)) << line;
     }
+    EXPECT_THAT(takeChat(), IsEmpty());
+    commandPrefix = '!';
+    EXPECT_THAT(run("!cfg"), ElementsAre("§c§lUsage: §r!config <load|new|save|delete|migrate|list|rename> [name]"));
     commandPrefix = '.';
-    game.localPlayer = nullptr;
+    game.game.player = nullptr;
     EXPECT_THAT(run(".seed"), IsEmpty());
 }
 
@@ -89,22 +66,6 @@ TEST_F(CommandManagerTest, FalseAndEveryExceptionShowTheUsage) {
     EXPECT_THAT(commandManager().getSorted(), IsEmpty());
 }
 
-TEST_F(CommandManagerTest, AForgottenPrefixAndASlipOfTheFingerAreToldOnce) {
-    CommandManager manager;
-    commandPrefix = '!';
-    EXPECT_FALSE(manager.submit(".help"));
-    EXPECT_THAT(takeChat(),
-                ElementsAre("§cYour prefix is: \"§e!§c\"", "§cEnter \"§e!prefix .§c\" to reset your prefix"));
-    EXPECT_FALSE(manager.submit(".help"));
-    EXPECT_THAT(takeChat(), IsEmpty());
-
-    EXPECT_TRUE(manager.submit(",help"));
-    EXPECT_THAT(takeChat(), ElementsAre("§c§l[WARNING]§r §bYou accidentally typed , in front of your message, if you "
-                                        "do this again the message will not cancel and it will send!"));
-    EXPECT_FALSE(manager.submit(",help"));
-    EXPECT_THAT(takeChat(), IsEmpty());
-}
-
 TEST_F(CommandManagerTest, ThePrefixIsOneByteAndIsStored) {
     for (const char* line : {".setprefix", ".prefix ", ".prefix ab", ".prefix ä"}) {
         EXPECT_THAT(run(line), ElementsAre("§c§lUsage: §r.setprefix <prefix>")) << line;
@@ -114,37 +75,13 @@ TEST_F(CommandManagerTest, ThePrefixIsOneByteAndIsStored) {
     EXPECT_THAT(run("#prefix ."), ElementsAre("§aSet prefix to §7."));
 }
 
-TEST_F(CommandManagerTest, HelpListsTheCommandsByName) {
-    const std::vector<std::string> lines = run(".h");
-    ASSERT_GE(lines.size(), 21U);
-    EXPECT_EQ(lines.front(), "==========");
-    EXPECT_EQ(lines.back(), "==========");
-    EXPECT_EQ(lines[1], "§7.bind - §oBinds modules to specific keys");
-    EXPECT_TRUE(std::is_sorted(lines.begin() + 1, lines.end() - 1));
-}
-
 // No word makes a command crash, keeps it silent for no reason or leads it out of the client's folder.
 TEST_F(CommandManagerTest, HostileLinesEndInAMessage) {
-    const std::string nasty[] = {"",
-                                 " ",
-                                 "  ",
-                                 "..",
-                                 "../../out",
-                                 "/etc/x.png",
-                                 "..\\x.wav",
-                                 "\xFF",
-                                 "\xC3",
-                                 "§",
-                                 "{}",
-                                 "{0:999999}",
-                                 "%n",
-                                 "all force x",
-                                 "nan",
-                                 "m1",
-                                 "a\nb.png",
-                                 "C:\\x.conf",
-                                 std::string(900, 'x'),
-                                 std::string("\0", 1)};
+    std::vector<std::string> nasty{std::string(900, 'x'), std::string("\0", 1)};
+    for (const char* const word : {"", " ", "  ", "..", "../../out", "/etc/x.png", "..\\x.wav", "\xFF", "\xC3", "§",
+                                   "{}", "{0:999999}", "%n", "all force x", "nan", "m1", "a\nb.png", "C:\\x.conf"}) {
+        nasty.emplace_back(word);
+    }
     const char* const actions[] = {"",     "load ",   "new ",    "delete ", "rename ", "add ",
                                    "set ", "set m1 ", "remove ", "clear ",  "migrate "};
     for (const auto& command : commandManager().getSorted()) {

@@ -7,8 +7,6 @@
 namespace velmor::test {
 namespace {
 
-using testing::IsEmpty;
-
 class CompletionTest : public CommandsFixture {
 protected:
     CompletionTest() {

@@ -10,7 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 class NickCommandTest : public CommandsFixture {
 protected:
@@ -52,17 +51,17 @@ TEST_F(NickCommandTest, ANameThatIsCutShortIsKnownOnItsScreenAlone) {
 }
 
 TEST_F(NickCommandTest, AnyNameCanBeLivedWith) {
-    user.displayName = "a.c"; // read as an expression
+    game.user.displayName = "a.c"; // read as an expression
     EXPECT_EQ(drawn("abc a.c"), "§oNicked§r §oNicked§r");
-    user.displayName = "(("; // no expression
+    game.user.displayName = "(("; // no expression
     EXPECT_EQ(drawn("(("), "((");
-    game.user = nullptr;
+    game.game.user = nullptr;
     nick.setEnabled(true);
     EXPECT_THAT(takeChat(), ElementsAre(HasSubstr("§cAn internal error occurred and Nick cannot be used.")));
     EXPECT_TRUE(nick.isEnabled());
     EXPECT_EQ(drawn("Steve"), "Steve");
-    user.displayName = "Steve";
-    game.user = &user; // signs in later
+    game.user.displayName = "Steve";
+    game.game.user = &game.user; // signs in later
     EXPECT_EQ(drawn("Steve"), "§oNicked§r");
 }
 

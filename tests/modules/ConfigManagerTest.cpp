@@ -62,7 +62,7 @@ protected:
         });
         lamp = moduleManager().getModule<Lamp>().get();
         bell = moduleManager().getModule<Bell>().get();
-        enterWorld();
+        game.enterWorld();
     }
 
     static fs::path file(const std::string& name) { return ClientPaths::configs() / (name + ".conf"); }

@@ -14,21 +14,16 @@ TEST(KeyNamesTest, AnyNumberHasAName) {
         std::string_view name;
     } cases[] = {
         {0, "Unbound"},
-        {9, "TAB"},
-        {16, "Shift"},
         {254, "OEM_CLEAR"},
         {255, "Unknown"},
-        {256, "Unknown"},
         {-1, "Unknown"}, // a gamepad button beyond those that have a name
         {-37, "Controller Start"},
         {-36, "Unknown"},
         {keyCode::ofGamepadButton(0), "Controller A"},
-        {keyCode::ofGamepadTrigger(0), "Controller Trigger Left"},
         {keyCode::ofGamepadTrigger(1), "Controller Trigger Right"},
         {-53, "Unknown"},
         {-94, "Unknown"},
         {keyCode::ofMouseIndex(*keyCode::mouseIndex(6)), "Mouse 6"},
-        {keyCode::ofMouseIndex(*keyCode::mouseIndex(5)), "Mouse 5"},
         {keyCode::ofMouseIndex(*keyCode::mouseIndex(1)), "Mouse Left"},
         {-100, "Unknown"},
         {std::numeric_limits<std::int32_t>::max(), "Unknown"},

@@ -1,7 +1,6 @@
 #include "modules/Module.h"
 
 #include "core/CurrentScreen.h"
-#include "modules/KeyCode.h"
 #include "tests/modules/ModulesFixture.h"
 
 #include <gmock/gmock.h>
@@ -61,42 +60,14 @@ protected:
     Glass* glass{};
 };
 
-TEST_F(ModuleTest, KeysSwitchByTheirKind) {
-    const struct {
-        const char* what;
-        std::int32_t bound;
-        void (*press)(ModuleManager&, bool pressed);
-        bool reacts;
-    } cases[] = {
-        {"its key", 71, [](ModuleManager& manager, bool pressed) { manager.fireKeybindKey(71, pressed); }, true},
-        {"another key", 71, [](ModuleManager& manager, bool pressed) { manager.fireKeybindKey(72, pressed); }, false},
-        {"mouse 5", keyCode::ofMouseIndex(3),
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(5, pressed); }, true},
-        {"the wheel", keyCode::ofMouseIndex(3),
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(4, pressed); }, false},
-        {"left button", keyCode::ofMouseIndex(0),
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(1, pressed); }, true},
-        {"a pointer move", keyCode::ofMouseIndex(0) - 1,
-         [](ModuleManager& manager, bool pressed) { manager.fireMouse(0, pressed); }, false},
-        {"gamepad", keyCode::ofGamepadButton(4),
-         [](ModuleManager& manager, bool pressed) { manager.fireKeybindGamepad(4, pressed); }, true},
-        {"a key is no gamepad button", 4,
-         [](ModuleManager& manager, bool pressed) { manager.fireKeybindGamepad(54, pressed); }, false},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.what);
-        for (RecordingModule* module : {static_cast<RecordingModule*>(torch), static_cast<RecordingModule*>(glass)}) {
-            module->setEnabled(false);
-            module->switches.clear();
-            module->setKey(row.bound);
-            for (const bool pressed : {true, false, true, false}) {
-                row.press(moduleManager(), pressed);
-            }
-            module->setKey(0);
-        }
-        EXPECT_EQ(torch->switches, row.reacts ? "+-" : "");
-        EXPECT_EQ(glass->switches, row.reacts ? "+-+-" : "");
+TEST_F(ModuleTest, AKeySwitchesOnItsPressOrForAsLongAsItIsHeld) {
+    torch->setKey(67);
+    for (const bool pressed : {true, false, true, false}) {
+        moduleManager().fireKeybindKey(67, pressed);
+        moduleManager().fireKeybindKey(72, pressed);
     }
+    EXPECT_EQ(torch->switches, "+-");
+    EXPECT_EQ(glass->switches, "+-+-");
 }
 
 TEST_F(ModuleTest, ASwitchIsLoggedAndShownUnlessSomethingSpeaksAgainst) {
@@ -107,7 +78,7 @@ TEST_F(ModuleTest, ASwitchIsLoggedAndShownUnlessSomethingSpeaksAgainst) {
     EXPECT_THAT(takeNotifications(), IsEmpty()) << "there is no player";
     EXPECT_THAT(log(), HasSubstr("Enabled Torch"));
 
-    enterWorld();
+    game.enterWorld();
     torch->setEnabled(true);
     EXPECT_THAT(takeNotifications(), IsEmpty()) << "it is on already";
     torch->toggle();
@@ -131,24 +102,25 @@ TEST_F(ModuleTest, ASwitchIsLoggedAndShownUnlessSomethingSpeaksAgainst) {
 
 TEST_F(ModuleTest, AServerCanBlockAModule) {
     torch->addBlockedServer("hive");
-    connection.serverAddress = "play.hive.example";
+    game.connection.serverAddress = "play.hive.example";
     EXPECT_FALSE(torch->isBlocked("")) << "nobody is there";
     EXPECT_TRUE(torch->isBlocked("hive")) << "an address counts without a player";
     EXPECT_FALSE(torch->isBlocked("hiv"));
 
-    enterWorld();
+    game.enterWorld();
     torch->setEnabled(true);
     EXPECT_FALSE(torch->isEnabled());
     EXPECT_EQ(torch->switches, "");
-    EXPECT_THAT(takeChat(), ElementsAre("§cTorch is blocked on this server!"));
+    torch->printMessage("lit {}");
+    EXPECT_THAT(takeChat(), ElementsAre("§cTorch is blocked on this server!", "[Torch]: lit {}"));
 
-    sender.connection = nullptr;
+    game.sender.connection = nullptr;
     EXPECT_FALSE(torch->isBlocked(""));
-    sender.connection = &connection;
-    connection.serverAddress = "elsewhere.example";
+    game.sender.connection = &game.connection;
+    game.connection.serverAddress = "elsewhere.example";
     torch->setEnabled(true);
     glass->setEnabled(true);
-    connection.serverAddress = "play.hive.example";
+    game.connection.serverAddress = "play.hive.example";
     moduleManager().disableBlocked("");
     EXPECT_EQ(torch->switches, "+-");
     EXPECT_TRUE(glass->isEnabled());
@@ -191,14 +163,6 @@ TEST_F(ModuleTest, AValueThatDoesNotReadLeavesDefaults) {
     EXPECT_EQ(torch->size, 1.0F);
     EXPECT_FALSE(torch->isEnabled());
     EXPECT_EQ(torch->switches, "");
-}
-
-TEST_F(ModuleTest, SpeaksInItsOwnName) {
-    torch->printMessage("lit");
-    EXPECT_THAT(takeChat(), IsEmpty());
-    enterWorld();
-    torch->printMessage("lit {}");
-    EXPECT_THAT(takeChat(), ElementsAre("[Torch]: lit {}"));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ui/Hsv.h"
 #include "ui/Rainbow.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 

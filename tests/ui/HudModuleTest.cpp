@@ -178,8 +178,10 @@ TEST_F(HudModuleTest, ElementsAreSeenInPlayAndInTheEditor) {
         game.main.mouseGrabbed = grabbed;
         menuPage = page;
         shown.renders = 0;
+        shown.x = 5000;
         renderHudElements();
         EXPECT_EQ(shown.renders, drawn ? 1 : 0) << name;
+        EXPECT_EQ(shown.x, drawn ? 640 : 5000) << name << ": what is drawn comes back into the window";
     }
 }
 

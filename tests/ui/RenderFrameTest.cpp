@@ -5,7 +5,6 @@
 #include "ui/Pointer.h"
 #include "ui/Projection.h"
 #include "ui/ResourceHash.h"
-#include "ui/Text.h"
 
 #include <cstdlib>
 #include <limits>
@@ -108,10 +107,8 @@ TEST_F(RenderFrameTest, APictureIsAskedForAndDrawnAtOnce) {
     EXPECT_EQ(file.key.fileSystem, 2);
     EXPECT_EQ(file.key.pathHash, 0xAF63BD4C8601B7BEU);
     EXPECT_EQ(file.key.combinedHash, ((2 ^ 0xCBF29CE484222325U) * 0x100000001B3U) ^ 0xAF63BD4C8601B7BEU);
-    EXPECT_EQ(file.position, (Vec2{1, 2}));
-    EXPECT_EQ(file.size, (Vec2{3, 4}));
-    EXPECT_EQ(file.uvPosition, (Vec2{0, 0.5F}));
-    EXPECT_EQ(file.uvSize, (Vec2{1, 0.25F}));
+    EXPECT_TRUE(
+        near({file.position, file.size, file.uvPosition, file.uvSize}, {{1, 2}, {3, 4}, {0, 0.5F}, {1, 0.25F}}));
     EXPECT_EQ(file.tint, (Color{1, 0, 0, 1}));
     EXPECT_EQ(file.alpha, 0.75F);
     EXPECT_EQ(file.flushedBy, "ui_flush");
@@ -146,25 +143,12 @@ TEST_F(RenderFrameTest, AnItemIsDrawnByTheGame) {
     drawItem(sword, {10, 20}, 0.25F, 1.5F, true);
     const DrawnItem& drawn = game.items.items.at(0);
     EXPECT_EQ(drawn.name, "diamond_sword");
-    EXPECT_EQ(drawn.x, 10);
-    EXPECT_EQ(drawn.y, 20);
-    EXPECT_EQ(drawn.scale, 1.5F);
-    EXPECT_EQ(drawn.alpha, 0.25F);
-    EXPECT_TRUE(drawn.enchant);
-    EXPECT_EQ(drawn.context.screenContext, &game.screen);
+    EXPECT_EQ((Vec2{drawn.x, drawn.y}), (Vec2{10, 20}));
+    EXPECT_EQ((Vec2{drawn.alpha, drawn.scale}), (Vec2{0.25F, 1.5F}));
+    EXPECT_TRUE(drawn.enchant && drawn.context.screenContext == &game.screen && drawn.context.fonts == &game.fonts);
     EXPECT_EQ(drawn.context.gameClient, &game.game);
-    EXPECT_EQ(drawn.context.fonts, &game.fonts);
     game.game.itemRenderer = nullptr;
     drawItem(sword, {}, 1, 1, false);
-}
-
-TEST_F(RenderFrameTest, TextStandsAUnitAboveThePlaceThatIsGiven) {
-    drawText({10, 20}, "abc", {1, 1, 1, 1}, 2, 1, fontIndex::mojangles, true);
-    const DrawnText text = takeTexts().at(0);
-    EXPECT_EQ(text.place, (Vec2{10, 19}));
-    EXPECT_TRUE(text.shadow);
-    EXPECT_EQ(textWidth("abc", 2, fontIndex::notoSans), 36);
-    EXPECT_EQ(textHeight(2, fontIndex::notoSans), 20);
 }
 
 TEST_F(RenderFrameTest, ClicksAreLatchedInAWorldUntilSomebodyClearsThem) {

@@ -14,14 +14,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace velmor::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// Writes down what goes by, and keeps texts of one kind from the game.
 class Eavesdropper final : public Module {
@@ -85,7 +83,7 @@ private:
     std::shared_ptr<Eavesdropper> module_;
 };
 
-TEST_F(PacketDetoursTest, EveryIdWithAHandlerOfItsOwnIsSeenOnce) {
+TEST_F(PacketDetoursTest, EveryIdWithAHandlerOfItsOwnIsSeenOnceAndHandledAsBefore) {
     std::vector<std::int32_t> expected;
     for (std::int32_t id = 1; id <= 125; ++id) {
         std::shared_ptr<Packet> packet;
@@ -93,6 +91,7 @@ TEST_F(PacketDetoursTest, EveryIdWithAHandlerOfItsOwnIsSeenOnce) {
         if (packet->handler != nullptr) {
             expected.push_back(id);
             run("packet " + std::to_string(id));
+            EXPECT_EQ(run("query view").at("lastPacketHandled"), id);
         }
     }
     EXPECT_EQ(expected.size(), 117U);
@@ -113,15 +112,17 @@ TEST_F(PacketDetoursTest, WhatIsCancelledNeverReachesTheGame) {
 
 // In a world on this machine the same packet goes to the server's end first, by the same function.
 TEST_F(PacketDetoursTest, OnlyWhatTheClientsOwnEndHandlesIsReceived) {
-    run("chat advertisement: mine");
+    run("chat hello");
     EXPECT_THAT(eavesdropper().sent, ElementsAre(9));
     EXPECT_THAT(eavesdropper().received, ElementsAre(9)) << "what came back, not what arrived at the server";
-    EXPECT_THAT(chat(), IsEmpty());
+    run("chat advertisement: mine");
+    EXPECT_THAT(eavesdropper().received, ElementsAre(9, 9));
+    EXPECT_THAT(chat(), ElementsAre("<Player> hello"));
 
     switchAllHooks(HookState::Disabled);
     run("chat advertisement: mine");
-    EXPECT_THAT(eavesdropper().sent, ElementsAre(9));
-    EXPECT_THAT(chat(), ElementsAre("<Player> advertisement: mine"));
+    EXPECT_THAT(eavesdropper().sent, ElementsAre(9, 9));
+    EXPECT_THAT(chat(), ElementsAre("<Player> hello", "<Player> advertisement: mine"));
     switchAllHooks(HookState::Enabled);
 }
 

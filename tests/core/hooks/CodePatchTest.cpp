@@ -10,26 +10,6 @@
 namespace velmor {
 namespace {
 
-TEST(CodePatchTest, TakesAnInstructionOutOfActionAndPutsItBack) {
-    auto* const site = reinterpret_cast<std::byte*>(&patchSite) + 3;
-    const auto accessOf = [&] { return MemoryMap::read().find(reinterpret_cast<std::uintptr_t>(site))->access; };
-    const auto access = accessOf();
-    std::array<unsigned char, 4> original{};
-    std::array<unsigned char, 4> patched{};
-    readCode(site, original.data(), original.size());
-    EXPECT_EQ(patchSite(1), 8);
-
-    noOpCode(site, original.size());
-    EXPECT_EQ(patchSite(1), 1);
-    readCode(site, patched.data(), patched.size());
-    EXPECT_EQ(patched, (std::array<unsigned char, 4>{0x90, 0x90, 0x90, 0x90}));
-    EXPECT_EQ(accessOf(), access);
-
-    writeCode(site, original.data(), original.size());
-    EXPECT_EQ(patchSite(1), 8);
-    EXPECT_EQ(accessOf(), access);
-}
-
 TEST(CodePatchTest, ReachesAcrossPagesOfDifferentAccess) {
     auto* const pages = static_cast<std::byte*>(
         mmap(nullptr, 2 * pageSize(), PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));

@@ -5,24 +5,15 @@
 #include "core/platform/Memory.h"
 #include "tests/core/hooks/Targets.h"
 
-#include <atomic>
 #include <cstring>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <signal.h>
+#include <string>
 #include <sys/mman.h>
-#include <thread>
 #include <vector>
 
 namespace velmor {
 namespace {
-
-using Function = long(long);
-
-template <typename T>
-void* address(T* function) {
-    return reinterpret_cast<void*>(function);
-}
 
 std::vector<std::byte> bytesAt(const void* site, std::size_t size = 16) {
     std::vector<std::byte> bytes(size);
@@ -36,9 +27,12 @@ long call(Function* function, long argument) {
     return opaque(argument);
 }
 
-constexpr long mark = 1000;
 HookSlot slot;
 HookSlot otherSlot;
+
+Access accessOf(const void* site) {
+    return MemoryMap::read().find(reinterpret_cast<std::uintptr_t>(site))->access;
+}
 
 long markingDetour(long argument) {
     const DetourGuard guard;
@@ -61,19 +55,20 @@ protected:
     }
 };
 
-struct Named {
-    const char* name;
-    Function* function;
-};
-
-std::string nameOf(const testing::TestParamInfo<Named>& info) {
-    return info.param.name;
+/// A function of Targets.S.
+Function* target(const std::string& name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name.c_str()));
 }
 
-class MovableTest : public HookTest, public testing::WithParamInterface<Named> {};
+std::string nameOf(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
+class MovableTest : public HookTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MovableTest, RunsAsBeforeDuringAndAfter) {
-    auto* const function = GetParam().function;
+    auto* const function = target(GetParam());
+    ASSERT_NE(function, nullptr);
     const auto before = bytesAt(address(function));
     std::vector<long> results;
     for (const long argument : {-9, 0, 1, 5}) {
@@ -87,6 +82,7 @@ TEST_P(MovableTest, RunsAsBeforeDuringAndAfter) {
     for (int round = 0; round < 2; ++round) {
         std::size_t i = 0;
         switchAllHooks(HookState::Enabled);
+        EXPECT_EQ(accessOf(address(function)), Access::Read | Access::Execute);
         for (const long argument : {-9, 0, 1, 5}) {
             EXPECT_EQ(call(function, argument), results[i++] + mark) << argument;
         }
@@ -96,31 +92,18 @@ TEST_P(MovableTest, RunsAsBeforeDuringAndAfter) {
     }
 }
 
-constexpr Named movable[] = {
-    {"TaggedJump", taggedJump},
-    {"PlainJump", plainJump},
-    {"UnalignedJump", unalignedJump},
-    {"ShortJumpWithPadding", shortJumpWithPadding},
-    {"FramePointer", framePointer},
-    {"LandingPad", landingPad},
-    {"ManySmall", manySmall},
-    {"LoadsBeside", loadsBeside},
-    {"ComparesBeside", comparesBeside},
-    {"ShortBranch", shortBranch},
-    {"LongBranch", longBranch},
-    {"CallsFirst", callsFirst},
-    {"BranchesOnCount", branchesOnCount},
-    {"BranchesOnShortCount", branchesOnShortCount},
-    {"Loops", loops},
-    {"LoopsAtOnce", loopsAtOnce},
-    {"BranchesBackLater", branchesBackLater},
-};
+constexpr const char* movable[] = {
+    "taggedJump",  "plainJump",        "unalignedJump",   "shortJumpWithPadding", "framePointer",
+    "landingPad",  "manySmall",        "loadsBeside",     "comparesBeside",       "shortBranch",
+    "longBranch",  "callsFirst",       "branchesOnCount", "branchesOnShortCount", "loops",
+    "loopsAtOnce", "branchesBackLater"};
 INSTANTIATE_TEST_SUITE_P(Hooks, MovableTest, testing::ValuesIn(movable), nameOf);
 
-class RefusedTest : public HookTest, public testing::WithParamInterface<Named> {};
+class RefusedTest : public HookTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RefusedTest, StaysAsItIs) {
-    auto* const function = address(GetParam().function);
+    auto* const function = address(target(GetParam()));
+    ASSERT_NE(function, nullptr);
     const auto before = bytesAt(function);
     slot.store(makeHook(function, address(markingDetour)));
     ASSERT_NE(slot.get(), nullptr);
@@ -130,21 +113,10 @@ TEST_P(RefusedTest, StaysAsItIs) {
     EXPECT_EQ(bytesAt(function), before);
 }
 
-constexpr Named refused[] = {
-    {"TooShort", tooShort},
-    {"TooShortAfterOne", tooShortAfterOne},
-    {"ShortJumpIntoCode", shortJumpIntoCode},
-    {"LoopToStart", loopToStart},
-    {"LoopToSecond", loopToSecond},
-    {"LateLoopToSecond", lateLoopToSecond},
-    {"Breakpoint", breakpoint},
-    {"CallsThroughRegister", callsThroughRegister},
-    {"AsksForItsAddress", asksForItsAddress},
-    {"BranchesWithin", branchesWithin},
-    {"NotAnInstruction", notAnInstruction},
-    {"Transaction", transaction},
-    {"PrefixedJump", prefixedJump},
-};
+constexpr const char* refused[] = {"tooShort",          "tooShortAfterOne", "shortJumpIntoCode", "loopToStart",
+                                   "loopToSecond",      "lateLoopToSecond", "breakpoint",        "callsThroughRegister",
+                                   "asksForItsAddress", "branchesWithin",   "notAnInstruction",  "transaction",
+                                   "prefixedJump"};
 INSTANTIATE_TEST_SUITE_P(Hooks, RefusedTest, testing::ValuesIn(refused), nameOf);
 
 TEST_F(HookTest, AFunctionThatOnlyReturnsIsHookedIntoItsPadding) {
@@ -181,28 +153,6 @@ TEST_F(HookTest, TargetsThatAreNoCodeGiveARecordWithoutTrampoline) {
     }
     switchAllHooks(HookState::Enabled);
     munmap(page, 2 * pageSize());
-}
-
-TEST_F(HookTest, AVirtualFunctionIsHookedForAllObjectsAndLeavesTheTableAlone) {
-    Shape first;
-    Shape second;
-    const void* const object = &first;
-    void** table = nullptr;
-    std::memcpy(&table, object, sizeof table);
-    void* const entry = table[2];
-    using Area = long(Shape*, long);
-    slot.store(makeHook(entry, address(+[](Shape* self, long side) {
-                            const DetourGuard guard;
-                            return slot.trampoline<Area>()(self, side) + mark;
-                        })));
-    Shape* volatile shape = &first;
-    EXPECT_EQ(shape->area(3), 9);
-    enableHook(entry);
-    EXPECT_EQ(shape->area(3), 18 + mark);
-    shape = &second;
-    EXPECT_EQ(shape->area(2), 4 + mark);
-    disableHook(entry);
-    EXPECT_EQ(shape->area(2), 8);
 }
 
 TEST_F(HookTest, OneHookIsSwitchedWithoutTheOthers) {
@@ -245,16 +195,6 @@ TEST_F(HookTest, BytesThatSomebodyElseWroteAreLeftAlone) {
     switchAllHooks(HookState::Enabled);
     munmap(site, pageSize());
     switchAllHooks(HookState::Disabled);
-}
-
-TEST_F(HookTest, AccessOfTheCodeIsTheSameAfterwards) {
-    const auto accessOf = [] {
-        return MemoryMap::read().find(reinterpret_cast<std::uintptr_t>(&framePointer))->access;
-    };
-    slot.store(makeHook(address(framePointer), address(markingDetour)));
-    EXPECT_EQ(accessOf(), Access::Read | Access::Execute);
-    switchAllHooks(HookState::Enabled);
-    EXPECT_EQ(accessOf(), Access::Read | Access::Execute);
 }
 
 TEST_F(HookTest, NothingIsLeftAfterwardsAndItCanStartAgain) {

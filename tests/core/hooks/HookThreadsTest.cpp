@@ -19,14 +19,6 @@
 namespace velmor {
 namespace {
 
-using Function = long(long);
-constexpr long mark = 1000;
-
-template <typename T>
-void* address(T* function) {
-    return reinterpret_cast<void*>(function);
-}
-
 struct Target {
     Function* function;
     Function* detour;
@@ -46,6 +38,13 @@ constexpr std::array targets{
     Target{taggedJump, detour<0>},   Target{plainJump, detour<1>},  Target{manySmall, detour<2>},
     Target{framePointer, detour<3>}, Target{callsFirst, detour<4>}, Target{branchesBackLater, detour<5>},
 };
+
+template <typename Condition>
+void waitUntil(const Condition& condition) {
+    while (!condition()) {
+        std::this_thread::yield();
+    }
+}
 
 class HookThreadsTest : public testing::Test {
 protected:
@@ -158,9 +157,7 @@ TEST_F(HookThreadsTest, AThreadThatStandsInTheOverwrittenBytesGoesOnInTheTrampol
         id = gettid();
         result = callWaitsInsideStart(0);
     }};
-    while (id == 0) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return id != 0; });
     waitUntilAsleep(id);
     switchAllHooks(HookState::Enabled);
     waiting.join();
@@ -181,9 +178,7 @@ TEST_F(HookThreadsTest, AThreadThatRefusesSignalsIsNeitherWaitedForNorHarmedLate
         pthread_sigmask(SIG_UNBLOCK, &all, nullptr); // A signal that is still under way would end the process.
         done = true;
     });
-    while (id == 0) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return id != 0; });
     waitUntilAsleep(id);
     switchAllHooks(HookState::Enabled);
     EXPECT_EQ(manySmall(1), 8 + mark);
@@ -196,9 +191,7 @@ TEST_F(HookThreadsTest, AThreadThatRefusesSignalsIsNeitherWaitedForNorHarmedLate
     }
     open = true;
     open.notify_all();
-    while (!done) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return done.load(); });
 }
 
 TEST_F(HookThreadsTest, HeldThreadsStandStillAndThenGoOn) {
@@ -209,9 +202,7 @@ TEST_F(HookThreadsTest, HeldThreadsStandStillAndThenGoOn) {
             }
         });
     }
-    while (steps == 0) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return steps != 0; });
     long first = 0;
     long second = 0;
     {
@@ -224,18 +215,14 @@ TEST_F(HookThreadsTest, HeldThreadsStandStillAndThenGoOn) {
         }
     }
     EXPECT_EQ(first, second);
-    while (steps == second) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return steps != second; });
 }
 
 std::atomic<bool> insideOriginal;
 std::atomic<bool> leaveOriginal;
 long blockingTarget(long argument) {
     insideOriginal = true;
-    while (!leaveOriginal) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return leaveOriginal.load(); });
     return argument + 7;
 }
 
@@ -268,9 +255,7 @@ TEST_F(HookThreadsTest, TrampolinesStayWhileAThreadIsInsideTheOriginalFunction) 
     Function* volatile target = blockingTarget;
     long result = 0;
     std::thread game{[&] { result = target(1); }};
-    while (!insideOriginal) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return insideOriginal.load(); });
     switchAllHooks(HookState::Disabled);
     hookLibraryUninit();
     {
@@ -291,9 +276,7 @@ TEST_F(HookThreadsTest, TheLastStepWaitsForAThreadInTheLibraryThatNoGuardCounts)
         started = true;
         spinsUntilSet(&set);
     }};
-    while (!started) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return started.load(); });
     hookLibraryUninit();
     {
         // The thread may need a moment more to get there.
@@ -325,9 +308,7 @@ TEST(DetourGuardTest, CountsThreadsBeyondItsSlotsToo) {
             leave.wait(false);
         });
     }
-    while (inside < many) {
-        std::this_thread::yield();
-    }
+    waitUntil([&] { return inside == many; });
     EXPECT_TRUE(DetourGuard::anyAlive());
     leave = true;
     leave.notify_all();

@@ -2,9 +2,7 @@
 #include "core/platform/Memory.h"
 
 #include <array>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <string>
 #include <sys/mman.h>
 
 namespace velmor {

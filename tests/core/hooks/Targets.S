@@ -2,16 +2,13 @@
 
     .text
 
+// What follows a function is nothing to run into.
 .macro target name
+    .byte 0xcc
     .p2align 4
     .globl \name
     .type \name, @function
 \name:
-.endm
-
-.macro close name
-    .size \name, . - \name
-    .byte 0xcc
 .endm
 
 // ---- starts that can be moved ----
@@ -21,13 +18,12 @@ target taggedJump                       // as the game's entries are: one no-op 
     .long 0x12345678
     .byte 0xe9
     .long addSeven - . - 4
-close taggedJump
 
 target plainJump
     .byte 0xe9
     .long addSeven - . - 4
-close plainJump
 
+    .byte 0xcc
     .p2align 4
     .byte 0x90, 0x90, 0x90
     .globl unalignedJump                // across two groups of 8 bytes: can't be switched by one store
@@ -39,246 +35,133 @@ unalignedJump:
 target shortJumpWithPadding
     jmp 1f
     .byte 0xcc, 0xcc, 0xcc
-1:  lea 7(%rdi), %rax
-    ret
-close shortJumpWithPadding
+1:  lea 7(%rdi), %rax; ret
 
 target framePointer
-    push %rbp
-    mov %rsp, %rbp
-    lea 7(%rdi), %rax
-    pop %rbp
-    ret
-close framePointer
+    push %rbp; mov %rsp, %rbp; lea 7(%rdi), %rax; pop %rbp; ret
 
 target landingPad
     .byte 0xf3, 0x0f, 0x1e, 0xfa        // endbr64
-    push %rbx
-    lea 7(%rdi), %rax
-    pop %rbx
-    ret
-close landingPad
+    push %rbx; lea 7(%rdi), %rax; pop %rbx; ret
 
 target manySmall
-    push %rbx
-    push %rcx
-    nop
-    push %rdx
-    push %rsi
+    push %rbx; push %rcx; nop; push %rdx; push %rsi
     lea 7(%rdi), %rax
-    pop %rsi
-    pop %rdx
-    pop %rcx
-    pop %rbx
-    ret
-close manySmall
+    pop %rsi; pop %rdx; pop %rcx; pop %rbx; ret
 
 target loadsBeside
-    mov seven(%rip), %rax
-    add %rdi, %rax
-    ret
-close loadsBeside
+    mov seven(%rip), %rax; add %rdi, %rax; ret
 
 target comparesBeside                   // the displacement isn't the last thing in the instruction
-    cmpl $7, seven(%rip)
-    jne 1f
-    lea 7(%rdi), %rax
-    ret
-1:  xor %eax, %eax
-    ret
-close comparesBeside
+    cmpl $7, seven(%rip); jne 1f; lea 7(%rdi), %rax; ret
+1:  xor %eax, %eax; ret
 
 target shortBranch                      // both ways are taken, by sign
-    test %rdi, %rdi
-    js 1f
-    lea 7(%rdi), %rax
-    ret
-1:  mov %rdi, %rax
-    add $7, %rax
-    ret
-close shortBranch
+    test %rdi, %rdi; js 1f; lea 7(%rdi), %rax; ret
+1:  mov %rdi, %rax; add $7, %rax; ret
 
 target longBranch
     cmp %rdi, %rdi
     .byte 0x0f, 0x84                    // je
     .long addSeven - . - 4
     ud2
-close longBranch
 
 target callsFirst
-    call addFour
-    lea 3(%rax), %rax
-    ret
-close callsFirst
+    call addFour; lea 3(%rax), %rax; ret
 
-target branchesOnCount                  // jrcxz: taken for 0
-    mov %rdi, %rcx
-    jrcxz 1f
-    lea 7(%rdi), %rax
-    ret
-1:  mov $7, %eax
-    ret
-close branchesOnCount
+target branchesOnCount                  // taken for 0
+    mov %rdi, %rcx; jrcxz 1f; lea 7(%rdi), %rax; ret
+1:  mov $7, %eax; ret
 
-target branchesOnShortCount             // jecxz
-    mov %edi, %ecx
-    jecxz 1f
-    lea 7(%rdi), %rax
-    ret
-1:  mov $7, %eax
-    ret
-close branchesOnShortCount
+target branchesOnShortCount
+    mov %edi, %ecx; jecxz 1f; lea 7(%rdi), %rax; ret
+1:  mov $7, %eax; ret
 
-target loops                            // loop: counts rcx down to 0, here from a number other than 1
-    lea 2(%rdi), %rcx
-    loop 1f
-    lea 7(%rdi), %rax
-    ret
-1:  lea 7(%rdi), %rax
-    ret
-close loops
+target loops                            // counts rcx down to 0, here from a number other than 1
+    lea 2(%rdi), %rcx; loop 1f; lea 7(%rdi), %rax; ret
+1:  lea 7(%rdi), %rax; ret
 
 target loopsAtOnce
     .byte 0x31, 0xc9                    // xor ecx, ecx
-    loop 1f
-    ud2
-1:  lea 7(%rdi), %rax
-    ret
-close loopsAtOnce
+    loop 1f; ud2
+1:  lea 7(%rdi), %rax; ret
 
 target shortWithPadding
-    ret
-    nop
+    ret; nop
     .byte 0x66, 0x90
     .byte 0xcc
-close shortWithPadding
 
 target branchesBackLater                // a loop, but not into the first bytes
-    xor %eax, %eax
-    mov $7, %ecx
-1:  inc %eax
-    dec %ecx
-    jnz 1b
-    add %rdi, %rax
-    ret
-close branchesBackLater
+    xor %eax, %eax; mov $7, %ecx
+1:  inc %eax; dec %ecx; jnz 1b
+    add %rdi, %rax; ret
 
 // ---- starts that must be refused ----
 
 target tooShort
-    ret
-    push %rbx
-    pop %rbx
-    ret
-close tooShort
+    ret; push %rbx; pop %rbx; ret
 
 target tooShortAfterOne
-    xor %eax, %eax
-    ret
-    xor %ecx, %ecx
-    ret
-close tooShortAfterOne
+    xor %eax, %eax; ret; xor %ecx, %ecx; ret
 
 target shortJumpIntoCode
-    jmp 1f
-    push %rbx
-1:  push %rcx
-    pop %rcx
-    ret
-close shortJumpIntoCode
+    jmp 1f; push %rbx
+1:  push %rcx; pop %rcx; ret
 
 target loopToStart
-    dec %rdi
-    jnz loopToStart
-    ret
-close loopToStart
+    dec %rdi; jnz loopToStart; ret
 
 target loopToSecond
     push %rbx
-1:  dec %rdi
-    jnz 1b
-    pop %rbx
-    ret
-close loopToSecond
+1:  dec %rdi; jnz 1b; pop %rbx; ret
 
 target lateLoopToSecond                 // only found behind a branch and an end in the middle
     push %rbx
-1:  lea (%rdi), %rax
-    test %rdi, %rdi
-    js 2f
-    pop %rbx
-    ret
+1:  lea (%rdi), %rax; test %rdi, %rdi; js 2f; pop %rbx; ret
     .skip 200, 0x90
-2:  inc %rdi
-    jmp 1b
-close lateLoopToSecond
+2:  inc %rdi; jmp 1b
 
 target breakpoint
-    int3
-    mov $7, %eax
-    ret
-close breakpoint
+    int3; mov $7, %eax; ret
 
 target callsThroughRegister             // a thread in that call comes back to the third byte
-    call *%rdi
-    mov $7, %eax
-    ret
-close callsThroughRegister
+    call *%rdi; mov $7, %eax; ret
 
 target asksForItsAddress
     call 1f
-1:  pop %rax
-    ret
-close asksForItsAddress
+1:  pop %rax; ret
 
 target branchesWithin
-    je 1f
-    nop
-1:  mov $7, %eax
-    ret
-close branchesWithin
+    je 1f; nop
+1:  mov $7, %eax; ret
 
 target notAnInstruction
     .byte 0x06, 0x06, 0x06, 0x06, 0x06
-close notAnInstruction
 
 target transaction
     .byte 0xc7, 0xf8                    // xbegin
     .long 0
     ret
-close transaction
 
 target prefixedJump
     .byte 0x66, 0xe9
     .long 16
-close prefixedJump
 
 // ---- threads that stand somewhere ----
 
 target waitsInsideStart                 // the system call is the first two bytes; the thread comes back to the third
-    syscall
-    nop
-    nop
-    nop
-    ret
-close waitsInsideStart
+    syscall; nop; nop; nop; ret
 
+    .byte 0xcc
     .globl callWaitsInsideStart         // poll(null, 0, for ever)
 callWaitsInsideStart:
-    mov $7, %eax
-    xor %edi, %edi
-    xor %esi, %esi
-    mov $-1, %rdx
+    mov $7, %eax; xor %edi, %edi; xor %esi, %esi; mov $-1, %rdx
     jmp waitsInsideStart
 
 target spinsUntilSet                    // argument: an int that ends it
-1:  pause
-    cmpl $0, (%rdi)
-    je 1b
-    ret
+1:  pause; cmpl $0, (%rdi); je 1b; ret
     .globl spinsUntilSetEnd
 spinsUntilSetEnd:
-close spinsUntilSet
 
 // ---- an instruction to patch ----
 
@@ -286,20 +169,16 @@ target patchSite
     mov %rdi, %rax
     add $7, %rax                        // 4 bytes, at 3
     ret
-close patchSite
 
 // ---- what they use ----
 
 target addSeven
-    lea 7(%rdi), %rax
-    ret
-close addSeven
+    lea 7(%rdi), %rax; ret
 
 target addFour
-    lea 4(%rdi), %rax
-    ret
-close addFour
+    lea 4(%rdi), %rax; ret
 
+    .byte 0xcc
     .p2align 3
 seven:
     .quad 7

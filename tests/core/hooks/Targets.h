@@ -1,56 +1,23 @@
 #pragma once
 
-// The functions of Targets.S.
-extern "C" {
-long taggedJump(long);
-long plainJump(long);
-long unalignedJump(long);
-long shortJumpWithPadding(long);
-long framePointer(long);
-long landingPad(long);
-long manySmall(long);
-long loadsBeside(long);
-long comparesBeside(long);
-long shortBranch(long);
-long longBranch(long);
-long callsFirst(long);
-long branchesOnCount(long);
-long branchesOnShortCount(long);
-long loops(long);
-long loopsAtOnce(long);
-long shortWithPadding(long);
-long branchesBackLater(long);
-
-long tooShort(long);
-long tooShortAfterOne(long);
-long shortJumpIntoCode(long);
-long loopToStart(long);
-long loopToSecond(long);
-long lateLoopToSecond(long);
-long breakpoint(long);
-long callsThroughRegister(long);
-long asksForItsAddress(long);
-long branchesWithin(long);
-long notAnInstruction(long);
-long transaction(long);
-long prefixedJump(long);
-
-long waitsInsideStart(long);
-long callWaitsInsideStart(long);
-void spinsUntilSet(const int* set);
-extern const char spinsUntilSetEnd[];
-
-long patchSite(long);
-long addSeven(long);
-}
-
 namespace velmor {
 
-/// Its function is defined in another file, so that no compiler calls a copy made for one object.
-struct Shape {
-    virtual ~Shape() = default;
-    virtual long area(long side);
-    long total{};
-};
+using Function = long(long);
+
+/// What the tests' detours add to the result.
+constexpr long mark = 1000;
+
+template <typename T>
+void* address(T* function) {
+    return reinterpret_cast<void*>(function);
+}
 
 } // namespace velmor
+
+// The functions of Targets.S that a test names. All the others are found by dlsym().
+extern "C" {
+velmor::Function taggedJump, plainJump, framePointer, manySmall, callsFirst, branchesBackLater, shortWithPadding;
+velmor::Function waitsInsideStart, callWaitsInsideStart, patchSite, addSeven;
+void spinsUntilSet(const int* set);
+extern const char spinsUntilSetEnd[];
+}

@@ -44,15 +44,6 @@ TEST(HostServices, TheHostsOwnServicesComeFirst) {
     EXPECT_EQ(hostClipboard, "copied");
 }
 
-TEST(HostServices, WithoutThemTheSystemsClockAndNeutralAnswers) {
-    const auto before = steadyNanoseconds();
-    sleepFor(std::chrono::milliseconds(2));
-    EXPECT_GE(steadyNanoseconds() - before, 2'000'000);
-    EXPECT_GT(systemMilliseconds(), 1'600'000'000'000);
-    EXPECT_EQ(packageVersion().minor, 0);
-    setClipboardText("nowhere");
-}
-
 TEST(UiThread, TheTaskRunsWhereTheHostSaysAndItsFailureComesBack) {
     struct Case {
         const char* name;

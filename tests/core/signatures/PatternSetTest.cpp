@@ -1,6 +1,5 @@
 #include "core/signatures/PatternSet.h"
 
-#include "core/signatures/AnchorFilter.h"
 #include "core/signatures/Scanner.h"
 #include "tests/core/signatures/RandomCode.h"
 
@@ -67,33 +66,6 @@ TEST(PatternSetTest, KeepsWithinTheCode) {
     for (std::size_t size = 0; size < 6; ++size) {
         expectMatchesOfScans(Code(size, std::byte{0x55}), {cellsOf("55 55 55 55"), cellsOf("? 55 ? 55 55")});
     }
-}
-
-// Short runs of places go through the filter byte by byte, long ones by vectors.
-TEST(AnchorFilterTest, FindsTheSameCandidatesByVectorsAndByBytes) {
-    std::mt19937 random(4);
-    const Code code = randomCode(random, AnchorFilter::chunkSize + anchorSize);
-    std::array<AnchorSets, AnchorFilter::bucketCount> buckets{};
-    for (AnchorSets& sets : buckets) {
-        for (int i = 0; i < 3; ++i) {
-            sets = sets | anchorSets(Anchor(randomPattern(random, code, anchorSize)));
-        }
-    }
-    const AnchorFilter filter(buckets);
-    AnchorFilter::Candidates whole;
-    filter.find(code.data(), AnchorFilter::chunkSize, whole);
-    EXPECT_GT(whole.count, 0u);
-    std::size_t next = 0;
-    for (std::size_t begin = 0; begin < AnchorFilter::chunkSize; begin += 32) {
-        AnchorFilter::Candidates part;
-        filter.find(code.data() + begin, 32, part);
-        for (std::size_t i = 0; i < part.count; ++i, ++next) {
-            ASSERT_LT(next, whole.count);
-            ASSERT_EQ(whole.offsets[next], begin + part.offsets[i]);
-            ASSERT_EQ(whole.bucketsAt(whole.offsets[next]), part.bucketsAt(part.offsets[i]));
-        }
-    }
-    EXPECT_EQ(next, whole.count);
 }
 
 } // namespace

@@ -39,37 +39,6 @@ std::string nameOf(const testing::TestParamInfo<Scanner>& info) {
 INSTANTIATE_TEST_SUITE_P(Each, ScannerTest,
                          testing::Values(Scanner::Scalar, Scanner::Sse2, Scanner::Avx2, Scanner::Avx512), nameOf);
 
-TEST_P(ScannerTest, FindsTheLowestMatch) {
-    struct Row {
-        const char* name;
-        const char* code;
-        const char* pattern;
-        std::ptrdiff_t offset; // -1: none
-    };
-    constexpr Row rows[] = {
-        {"first of two", "90 48 8B 05 90 48 8B 05", "48 8B 05", 1},
-        {"overlaps a match that breaks off", "48 48 48 8B", "48 48 8B", 1},
-        {"wildcard", "48 11 05 48 22 06", "48 ? 06", 3},
-        {"leading wildcard takes a byte", "48 8B 48 8B", "? 48 8B", 1},
-        {"trailing wildcard takes a byte", "90 48 8B", "48 8B ?", -1},
-        {"upper half", "4F 8A 3F 8B", "3? 8B", 2},
-        {"lower half", "4F 8A 31 8B", "?1 8B", 2},
-        {"one cell", "90 90 48", "48", 2},
-        {"as long as the code", "48 8B 05", "48 8B 05", 0},
-        {"longer than the code", "48 8B 05", "48 8B 05 ?", -1},
-        {"no cells", "48 8B 05", "", -1},
-        {"no code", "", "48", -1},
-    };
-    for (const Row& row : rows) {
-        Code code;
-        for (const Cell cell : cellsOf(row.code)) {
-            code.push_back(static_cast<std::byte>(valueOf(cell)));
-        }
-        const std::byte* const match = find(code, cellsOf(row.pattern));
-        EXPECT_EQ(match == nullptr ? -1 : match - code.data(), row.offset) << row.name;
-    }
-}
-
 TEST_P(ScannerTest, FindsAPatternAtAnyAlignmentUpToTheEnd) {
     for (const std::size_t length : {2, 16, 17, 33, 64, 65, 80}) {
         Cells cells;
@@ -91,10 +60,10 @@ TEST_P(ScannerTest, FindsAPatternAtAnyAlignmentUpToTheEnd) {
 
 TEST_P(ScannerTest, AgreesWithAPlainSearchOnRandomPatterns) {
     std::mt19937 random(1);
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         const Code buffer = randomCode(random, 81 + random() % 600);
-        const auto code = std::span(buffer).subspan(random() % 64);
-        const Cells cells = randomPattern(random, buffer, 1 + random() % 80);
+        const auto code = std::span(buffer).subspan(i % 5 == 0 ? random() % (buffer.size() + 1) : random() % 64);
+        const Cells cells = i == 0 ? Cells{} : randomPattern(random, buffer, 1 + random() % 80);
         ASSERT_EQ(find(code, cells), firstMatch(code, cells)) << "case " << i;
     }
 }

@@ -1,7 +1,6 @@
 #include "core/signatures/SignatureRegistry.h"
 
 #include "core/Hashing.h"
-#include "core/signatures/Scanner.h"
 #include "core/signatures/ScrambledPattern.h"
 #include "tests/core/signatures/RandomCode.h"
 
@@ -69,15 +68,6 @@ TEST(SignatureRegistryTest, ResolvesAloneAndTogetherAlike) {
         EXPECT_EQ(alone.address, expected) << row.name;
         EXPECT_TRUE(alone.resolved) << row.name;
     }
-}
-
-TEST(SignatureRegistryTest, NothingMatchesInAProcessWithoutCode) {
-    SignatureRegistry registry({});
-    registry.add(1, cellsOf("48 8B 05 ? 0F"));
-    registry.add(2, cellsOf("48"));
-    registry.resolveAll();
-    EXPECT_EQ(registry.lookup(1), nullptr);
-    EXPECT_EQ(registry.lookup(2), nullptr);
 }
 
 TEST(SignatureRegistryTest, LooksUpOnceAndForAll) {

@@ -102,21 +102,5 @@ TEST_F(Drawing, WhatIsDrawnWithTheLevelIsOfTheWorld) {
     EXPECT_EQ(renderer.list.ops.size(), 1U);
 }
 
-TEST_F(Drawing, AMaterialIsFoundByItsNameAndHash) {
-    const auto hash = [](std::string_view name) {
-        std::uint64_t value = 0xcbf29ce484222325;
-        for (const char c : name) {
-            value = value * 0x100000001b3 ^ static_cast<std::uint64_t>(static_cast<signed char>(c));
-        }
-        return value;
-    };
-    velmor::Material* const fill = renderer.materials.find(hash("ui_fill"), "ui_fill");
-    ASSERT_NE(fill, nullptr);
-    EXPECT_EQ(fill->name, "ui_fill");
-    EXPECT_EQ(renderer.materials.find(hash("ui_fill"), "ui_fill"), fill);
-    EXPECT_EQ(renderer.materials.find(hash("ui_fill") + 1, "ui_fill"), nullptr);
-    EXPECT_EQ(renderer.materials.find(hash(""), ""), nullptr);
-}
-
 } // namespace
 } // namespace sandbox

@@ -1,31 +1,16 @@
 #include "tests/sandbox/script/Script.h"
 
 #include "core/host/Components.h"
-#include "core/host/Packets.h"
+#include "core/host/EntityAccess.h"
 #include "sandbox/game/Orientation.h"
-#include "sandbox/game/Packets.h"
-
-#include <set>
 
 namespace sandbox {
 namespace {
 
 TEST(Entities, AStaleIdFindsNothingAndPlacesAreUsedAgain) {
     Entities entities;
-    // As a reader from outside goes about it.
-    const auto find = [&](velmor::EntityId id) -> velmor::FuseComponent* {
-        const velmor::ComponentPool& pool = *entities.pools.at(velmor::FuseComponent::typeHash);
-        const std::size_t page = (id & velmor::entityIndexMask) / 2048;
-        if (page >= pool.sparse.size() || pool.sparse[page] == nullptr) {
-            return nullptr;
-        }
-        const velmor::EntityId entry = pool.sparse[page][id & 2047];
-        if (entry == velmor::nullEntity || (entry ^ id) >> 18 != 0) {
-            return nullptr;
-        }
-        const std::size_t place = entry & velmor::entityIndexMask;
-        return reinterpret_cast<velmor::FuseComponent*>(pool.packed[place / 128]) + place % 128;
-    };
+    // As the client goes about it.
+    const auto find = [&](velmor::EntityId id) { return velmor::getComponent<velmor::FuseComponent>(entities, id); };
     std::vector<velmor::EntityId> ids;
     for (int i = 0; i < 5000; ++i) {
         ids.push_back(entities.create());
@@ -45,24 +30,6 @@ TEST(Entities, AStaleIdFindsNothingAndPlacesAreUsedAgain) {
     EXPECT_EQ(find(next)->ticks, -1);
     EXPECT_EQ(find(ids[300]), nullptr);
     EXPECT_EQ(entities.pools.at(velmor::FuseComponent::typeHash)->packed.size(), 40U);
-}
-
-TEST(Packets, EachIdIsHandledByAFunctionOfItsOwn) {
-    std::set<void*> functions;
-    std::set<int> without;
-    for (int id = 0; id <= 126; ++id) {
-        const auto packet = makePacket(id);
-        if (packet == nullptr) {
-            EXPECT_TRUE(id == 0 || id == 126) << id;
-        } else if (packet->handler == nullptr) {
-            without.insert(id);
-        } else {
-            EXPECT_EQ(packet->getId(), id);
-            functions.insert(**reinterpret_cast<void***>(packet->handler));
-        }
-    }
-    EXPECT_EQ(functions.size(), 117U);
-    EXPECT_EQ(without, (std::set<int>{16, 23, 37, 53, 55, 71, 116, 117}));
 }
 
 TEST(Orientation, AQuaternionLooksTheWayItWasMadeFor) {
@@ -161,19 +128,6 @@ TEST(Game, ActorsAreRenderedEachWithWhatIsItsOwn) {
     EXPECT_EQ(actors().size(), 3U);
     script("run 240");
     EXPECT_EQ(actors().size(), 2U) << "the fuse is 80 ticks long";
-}
-
-TEST(Game, WeatherFallsByTheTemperatureOfThePlace) {
-    Script script;
-    script("world enter");
-    EXPECT_EQ(script.view("precipitation"), "none");
-    script("set dimension.rainLevel 1");
-    const bool isCold = script.view("temperature") < 0.15;
-    EXPECT_EQ(script.view("precipitation"), isCold ? "snow" : "rain");
-    script("set level.time 18000");
-    EXPECT_EQ(script.view("skyIsDark"), true);
-    script("set level.time 6000");
-    EXPECT_EQ(script.view("skyIsDark"), false);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "sandbox/present/Presenter.h"
 #include "sandbox/present/PngFile.h"
 #include "sandbox/world/Camera.h"
+#include "tests/support/TempFolder.h"
 
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -24,7 +24,6 @@ constexpr Rgb skyPixel{0, 0, 51};
 class PresenterTest : public testing::Test {
 protected:
     PresenterTest() {
-        std::filesystem::create_directories(folder_);
         std::string error;
         presenter_ = Presenter::offscreen(FontMode::Real, error);
         EXPECT_NE(presenter_, nullptr) << error;
@@ -32,8 +31,6 @@ protected:
         list_.guiSize = {50, 30};
         list_.clearColor = {0, 0, 0.2F, 1};
     }
-    ~PresenterTest() override { std::filesystem::remove_all(folder_); }
-
     void SetUp() override { ASSERT_NE(presenter_, nullptr); }
 
     /// Draws the list and reads the picture back.
@@ -69,9 +66,7 @@ protected:
         list_.ops.push_back({std::move(op), matrix, DrawnBy::Client});
     }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                    ("presenter" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    velmor::test::TempFolder folder_;
     std::unique_ptr<Presenter> presenter_;
     DrawList list_;
 };

@@ -3,7 +3,6 @@
 #include "sandbox/present/TextReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 

@@ -2,56 +2,12 @@
 
 #include "sandbox/script/Values.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 namespace sandbox {
 namespace {
-
-const std::vector<std::string> story{"world enter",
-                                     "key 87 down",
-                                     "run 40",
-                                     "mouse turn 33 -7",
-                                     "key 87 up",
-                                     "spawn zombie 9 60 12 nameTag=\"A \\\"B\\\"\" hurtTime=7",
-                                     "spawn item 8 60 9 item=\"stone\"",
-                                     "set player.onFire true",
-                                     "set level.time 13000",
-                                     "set dimension.rainLevel 0.5",
-                                     "chat hello",
-                                     "screen inventory_screen",
-                                     "mouse 500 300",
-                                     "mouse click 1",
-                                     "pad stick 1 0.25 -1",
-                                     "run 25 12.5",
-                                     "query frame",
-                                     "query view",
-                                     "query input",
-                                     "query chat",
-                                     "query sent",
-                                     "query controls",
-                                     "query clipboard",
-                                     "query code",
-                                     "server play.example.net",
-                                     "run 7",
-                                     "query view"};
-
-TEST(ScriptRunner, TheSameScriptGivesTheSameAnswers) {
-    const auto play = [] {
-        Script script;
-        std::string answers;
-        for (const std::string& line : story) {
-            answers += script.raw(line) + "\n";
-        }
-        return answers;
-    };
-    const std::string first = play();
-    EXPECT_EQ(first.find("\"ok\":false"), std::string::npos) << first;
-    EXPECT_EQ(first, play());
-}
 
 TEST(ScriptRunner, CommentsAndEmptyLinesAnswerNothing) {
     Script script;
@@ -76,88 +32,47 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
         return state + script.raw("get options.49");
     };
     const std::string before = everything();
-    for (const char* const line : {
-             "fly",
-             "run",
-             "run 0",
-             "run -1",
-             "run 1.5",
-             "run 1 0",
-             "run 1 nan",
-             "run 1 inf",
-             "run 1 16 7",
-             "run 99999999999",
-             "run 3x",
-             "key 0 tap",
-             "key 256 tap",
-             "key 65",
-             "key 65 press",
-             "key 65 tap tap",
-             "mouse 10",
-             "mouse -1 10",
-             "mouse 10 1e9",
-             "mouse click 0",
-             "mouse click 4",
-             "mouse turn 1",
-             "wheel sideways",
-             "pad button 14 tap",
-             "pad trigger 0 1.5",
-             "pad stick 2 0 0",
-             "pad stick 0 0",
-             "chat",
-             "chatbox hello",
-             "complete",
-             "world",
-             "world enter now",
-             "dimension 3",
-             "screen hud_screen",
-             "screen nothing",
-             "packet 0",
-             "packet 16",
-             "packet 126",
-             "packet 9 message",
-             "packet 9 message=5",
-             "packet 9 massage=\"hi\"",
-             "packet 9 message=\"hi",
-             "set player.height 2",
-             "set player.hurtTime 1.5",
-             "set player.hurtTime \"7\"",
-             "set player.position [1,2]",
-             "set player.position [1,2,1e999]",
-             "set player.position [1,2,1e39]",
-             "set options.49 true",
-             "set options.49 1e39",
-             "set options.1000 1",
-             "set options. 1",
-             "set level.time",
-             "set game.version [1,2,3]",
-             "set window.size [0,0]",
-             "set input.mode 3",
-             "get",
-             "get nothing",
-             "spawn",
-             "spawn zombie 1 2",
-             "spawn zombie 1 2 3 size=4",
-             "spawn zombie 1 2 3 hurtTime=true",
-             "give 37 stone",
-             "give 0 stone count=65",
-             "aim block 1 2 3 6",
-             "aim actor 99",
-             "attack 99",
-             "sound event x 1 2 3",
-             "sound at name 1 2",
-             "query",
-             "query everything",
-             "shot",
-             "shot /proc/nowhere/a.png",
-             "client wait",
-             "client /nowhere/libnothing.so",
-             "quit now",
-         }) {
-        const auto answer = nlohmann::json::parse(script.raw(line));
-        EXPECT_FALSE(answer["ok"]) << line;
-        EXPECT_NE(answer.value("error", ""), "") << line;
-        EXPECT_EQ(everything(), before) << line;
+    // A command, and what may not stand behind it.
+    const std::pair<const char*, const char*> wrong[] = {
+        {"fly", ""},
+        {"run", "|0|-1|1.5|1 0|1 nan|1 inf|1 16 7|99999999999|3x"},
+        {"key", "0 tap|256 tap|65|65 press|65 tap tap"},
+        {"mouse", "10|-1 10|10 1e9|click 0|click 4|turn 1"},
+        {"wheel", "sideways"},
+        {"pad", "button 14 tap|trigger 0 1.5|stick 2 0 0|stick 0 0"},
+        {"chat", ""},
+        {"chatbox", "hello"},
+        {"complete", ""},
+        {"world", "|enter now"},
+        {"dimension", "3"},
+        {"screen", "hud_screen|nothing"},
+        {"packet", R"(0|16|126|9 message|9 message=5|9 massage="hi"|9 message="hi)"},
+        {"set",
+         R"(player.height 2|player.hurtTime 1.5|player.hurtTime "7"|level.time|game.version [1,2,3]|input.mode 3)"},
+        {"set player.position", "[1,2]|[1,2,1e999]|[1,2,1e39]"},
+        {"set", "options.49 true|options.49 1e39|options.1000 1|options. 1|window.size [0,0]"},
+        {"get", "|nothing"},
+        {"spawn", "|zombie 1 2|zombie 1 2 3 size=4|zombie 1 2 3 hurtTime=true"},
+        {"give", "37 stone|0 stone count=65"},
+        {"aim", "block 1 2 3 6|actor 99"},
+        {"attack", "99"},
+        {"sound", "event x 1 2 3|at name 1 2"},
+        {"query", "|everything"},
+        {"shot", "|/proc/nowhere/a.png"},
+        {"client", "wait|/nowhere/libnothing.so"},
+        {"quit", "now"},
+    };
+    for (const auto& [command, endings] : wrong) {
+        std::istringstream list(endings);
+        std::string ending;
+        do {
+            std::getline(list, ending, '|');
+            const std::string line = ending.empty() ? command : command + (' ' + ending);
+            const auto answer = nlohmann::json::parse(script.raw(line));
+            EXPECT_FALSE(answer["ok"]) << line;
+            EXPECT_NE(answer.value("error", ""), "") << line;
+            EXPECT_EQ(everything(), before) << line;
+        } while (list.good());
     }
 }
 

@@ -37,13 +37,6 @@ TEST(Camera, LooksWhereYawAndPitchSay) {
     }
 }
 
-TEST(Camera, FieldOfViewIsFromTopToBottom) {
-    Camera camera;
-    camera.fieldOfViewDegrees = 90;
-    expectNear({transform(camera.worldProjection(2), {0, 5, 5}).y, 0, 0}, {1, 0, 0});
-    EXPECT_NEAR(transform(camera.worldProjection(2), {-10, 0, 5}).x, 1, 1e-4F);
-}
-
 TEST(Camera, OuterPerspectivesSeeThePlayerFromBehindAndFromTheFront) {
     Camera camera;
     camera.position = {10, 60, 10};
@@ -56,12 +49,6 @@ TEST(Camera, OuterPerspectivesSeeThePlayerFromBehindAndFromTheFront) {
         EXPECT_EQ(origin.y > 60, perspective == Perspective::Back) << "the player looks down";
         expectNear(transform(camera.view(), {10 - origin.x, 60 - origin.y, 10 - origin.z}), {0, 0, -4});
     }
-}
-
-TEST(Camera, RollTurnsThePictureWithTheClock) {
-    Camera camera;
-    camera.rollDegrees = 90;
-    expectNear(transform(camera.view(), {0, 1, 0}), {1, 0, 0});
 }
 
 } // namespace

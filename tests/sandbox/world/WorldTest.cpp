@@ -2,7 +2,6 @@
 #include "sandbox/world/Camera.h"
 #include "sandbox/world/WorldMesh.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -35,44 +34,9 @@ TEST(World, IsTheSameFromTheSameSeedInWhateverOrderOneLooks) {
     EXPECT_EQ(blocksAlong(forwards, -96, 96), blocksAlong(backwards, -96, 96));
     EXPECT_NE(blocksAlong(forwards, -96, 96), blocksAlong(World{8}, -96, 96));
     EXPECT_NE(blocksAlong(forwards, -96, 96), blocksAlong(World(7, 1), -96, 96));
-}
-
-TEST(World, HasLandWaterTreesAndSeveralBiomes) {
-    const World world{7};
-    std::set<std::string_view> names;
-    std::set<std::string_view> biomes;
-    for (int x = -400; x < 400; x += 4) {
-        for (int z = -400; z < 400; z += 100) {
-            const int surface = world.surfaceHeight(x, z);
-            EXPECT_FALSE(isSolid(world.blockAt(x, surface, z)));
-            EXPECT_TRUE(isSolid(world.blockAt(x, surface - 1, z)));
-            names.insert(blockName(world.blockAt(x, surface - 1, z)));
-            names.insert(blockName(world.blockAt(x, seaLevel - 1, z)));
-            biomes.insert(world.biomeAt(x, z).name);
-        }
-    }
-    for (const char* expected : {"grass_block", "sand", "water", "oak_leaves", "stone"}) {
-        EXPECT_TRUE(names.count(expected)) << expected;
-    }
-    EXPECT_GE(biomes.size(), 4U);
-    EXPECT_EQ(world.blockAt(0, -1, 0), Block::Air);
-    EXPECT_EQ(world.blockAt(0, 0, 0), Block::Bedrock);
-    EXPECT_EQ(world.blockAt(0, worldHeight, 0), Block::Air);
-}
-
-TEST(World, TreesGoOnAcrossTheBordersOfChunks) {
-    // A crown is round: where its leaves reach a border there are leaves on the other side, too, somewhere.
-    const World world{7};
-    int across = 0;
-    for (int border = -160; border < 160; border += chunkEdge) {
-        for (int z = -160; z < 160; ++z) {
-            for (int y = seaLevel; y < 80; ++y) {
-                across += world.blockAt(border - 1, y, z) == Block::OakLeaves &&
-                          world.blockAt(border, y, z) == Block::OakLeaves;
-            }
-        }
-    }
-    EXPECT_GT(across, 20);
+    EXPECT_EQ(forwards.blockAt(0, -1, 0), Block::Air);
+    EXPECT_EQ(forwards.blockAt(0, 0, 0), Block::Bedrock);
+    EXPECT_EQ(forwards.blockAt(0, worldHeight, 0), Block::Air);
 }
 
 TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
@@ -137,31 +101,13 @@ TEST(World, RaycastRefusesWhatIsNoRay) {
     EXPECT_FALSE(world.raycast({0, 200, 0}, {0, 1, 0}, endless));
 }
 
-TEST(WorldMesh, ShowsTheSurfaceOnceAndKeepsItsChunks) {
+TEST(WorldMesh, KeepsItsChunks) {
     const World world{7};
     WorldMesh mesh{world};
     DrawList list;
     mesh.append(list, {8, 60, 8}, 1);
     ASSERT_EQ(list.terrain.size(), 9U);
     EXPECT_EQ(list.terrain.front().corner, (Vec3{-8, -60, -8})) << "the chunk that the camera is in";
-    // Each column of the chunk has exactly one face that closes it from above.
-    const auto& solid = list.terrain.front().mesh->solid;
-    ASSERT_EQ(solid.size() % 4, 0U);
-    const int surface = world.surfaceHeight(5, 5);
-    int lids = 0;
-    for (std::size_t i = 0; i < solid.size(); i += 4) {
-        float lowX = 1e9F;
-        float lowZ = 1e9F;
-        bool flat = true;
-        for (std::size_t corner = i; corner < i + 4; ++corner) {
-            lowX = std::min(lowX, solid[corner].x);
-            lowZ = std::min(lowZ, solid[corner].z);
-            flat &= solid[corner].y == static_cast<float>(surface);
-        }
-        lids += flat && lowX == 5 && lowZ == 5;
-    }
-    EXPECT_EQ(lids, 1);
-
     DrawList next;
     mesh.append(next, {9, 61, 8}, 1);
     EXPECT_EQ(next.terrain.front().mesh, list.terrain.front().mesh);

@@ -115,22 +115,13 @@ TEST_F(ClickGuiInputTest, TheSearchBoxTakesLetters) {
 }
 
 TEST_F(ClickGuiInputTest, ClosingByAKeyForgetsTheSearch) {
-    struct Case {
+    const struct {
         const char* what;
-        std::function<void(ClickGuiMod&)> close;
+        std::int32_t key;
+        bool isSearching;
         std::string text;
-    };
-    const auto releaseSearch = [] { clickGuiInput.searchActive = false; };
-    for (const Case& row : {
-             Case{"Escape", [](ClickGuiMod&) { press(escape); }, ""},
-             Case{"its key",
-                  [&](ClickGuiMod&) {
-                      releaseSearch();
-                      press(menuKey);
-                  },
-                  ""},
-             Case{"anything else", [](ClickGuiMod& module) { module.setEnabled(false); }, "x"},
-         }) {
+    } rows[] = {{"Escape", escape, true, ""}, {"its key", menuKey, false, ""}, {"no key", 0, true, "x"}};
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         menu->setEnabled(false);
         menu->setEnabled(true);
@@ -138,7 +129,12 @@ TEST_F(ClickGuiInputTest, ClosingByAKeyForgetsTheSearch) {
         clickGuiInput.searchText.clear();
         clickGuiInput.searchActive = true;
         type("X");
-        row.close(*menu);
+        clickGuiInput.searchActive = row.isSearching;
+        if (row.key != 0) {
+            press(row.key);
+        } else {
+            menu->setEnabled(false);
+        }
         EXPECT_FALSE(menu->isEnabled());
         EXPECT_FALSE(clickGuiInput.searchActive);
         EXPECT_EQ(clickGuiInput.searchText, row.text);
