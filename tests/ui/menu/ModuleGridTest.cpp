@@ -13,21 +13,10 @@
 #include "ui/menu/MenuWindow.h"
 
 #include <functional>
-<<<<<<< HEAD
-#include <gmock/gmock.h>
-#include <set>
-=======
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 
 namespace velmor {
 namespace {
 
-<<<<<<< HEAD
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-=======
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 /// "Mod A" and so on.
 template <char letter>
 class Lettered final : public Module {
@@ -43,14 +32,11 @@ void registerLettered(ModuleManager& manager, std::integer_sequence<int, index..
     (manager.addModule<Lettered<'Z' - index>>(), ...);
 }
 
-<<<<<<< HEAD
-=======
 // Of the menu as it is at first.
 constexpr float cardHeight = (243 - 4 * 10) / 3.0F;
 constexpr float halfWidth = (384 - 5 * 10) / 4.0F / 2;
 constexpr float rowHeight = cardHeight + 10;
 
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 class ModuleGridTest : public UiFixture {
 protected:
     ModuleGridTest() {
@@ -61,15 +47,8 @@ protected:
         menu = moduleManager().getModule<ClickGuiMod>().get();
         menu->openAnimation = false;
         game.enterWorld();
-<<<<<<< HEAD
-        frame();
     }
     ~ModuleGridTest() override {
-        letGo();
-=======
-    }
-    ~ModuleGridTest() override {
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
         moduleManager().removeAll();
         moduleManager().releaseRetired();
         clickGuiInput = {};
@@ -77,53 +56,6 @@ protected:
         menuPage = MenuPage::Modules;
     }
 
-<<<<<<< HEAD
-    void frame() {
-        takeBatches();
-        takeTexts();
-        renderClickGui();
-    }
-    void point(Vec2 place) { game.game.cursorPosition = {place.x * 2, place.y * 2}; }
-    void press(Vec2 place) {
-        point(place);
-        notePointerButton(mouseButton::left, true);
-        frame();
-    }
-    static void letGo() { notePointerButton(mouseButton::left, false); }
-    void click(Vec2 place) {
-        press(place);
-        letGo();
-    }
-
-    static Module& module(const std::string& name) { return *moduleManager().getModuleByName(name); }
-    [[nodiscard]] const DrawnText* find(const std::string& text) const {
-        for (const DrawnText& drawn : game.context.texts) {
-            if (drawn.text == text) {
-                return &drawn;
-            }
-        }
-        return nullptr;
-    }
-    [[nodiscard]] std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const DrawnText& drawn : game.context.texts) {
-            if (drawn.text.starts_with("Mod ")) {
-                found.push_back(drawn.text.substr(4));
-            }
-        }
-        return found;
-    }
-    /// The middle of the upper edge of the card with that name.
-    [[nodiscard]] Vec2 cardTop(const std::string& name) const {
-        const DrawnText* text = find(name);
-        EXPECT_NE(text, nullptr) << name;
-        return text == nullptr ? Vec2{} : Vec2{text->place.x + 15, text->place.y - 15};
-    }
-    bool isDrawnIn(const Color& color) {
-        const auto vertices = takeVertices();
-        return std::any_of(vertices.begin(), vertices.end(),
-                           [&](const DrawnVertex& vertex) { return vertex.color == color; });
-=======
     void frame(Vec2 mouse = {}) {
         takeBatches();
         takeTexts();
@@ -164,52 +96,11 @@ protected:
         }
         flushText();
         return takeVertices();
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
     }
 
     ClickGuiMod* menu{};
 };
 
-<<<<<<< HEAD
-constexpr float cardHeight = (243 - 4 * 10) / 3.0F;
-constexpr float halfWidth = (384 - 5 * 10) / 4.0F / 2;
-
-TEST_F(ModuleGridTest, CardsStandInRowsFavouritesFirst) {
-    EXPECT_THAT(names(), ElementsAre("A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"));
-    EXPECT_TRUE(near({cardTop("Mod A"), cardTop("Mod B"), cardTop("Mod E")},
-                     {{186 + halfWidth, 82}, {279.5F + halfWidth, 82}, {186 + halfWidth, 82 + cardHeight + 10}}));
-
-    module("Mod M").setFavorite(true);
-    module("Mod C").isNew = true;
-    frame();
-    EXPECT_THAT(names(), ElementsAre("M", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"));
-    const DrawnText* mark = find("NEW");
-    ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->place.x + 3 * 6 * mark->scale / 2, cardTop("Mod C").x);
-    EXPECT_EQ(mark->place.y + 10 * mark->scale, find("Mod C")->place.y - 1);
-
-    for (const auto& [text, found] :
-         {std::pair{"mod c", "C"}, {"m", "MABCDEFGHIJK"}, {"z", "Z"}, {"click", ""}, {"[.*", ""}}) {
-        clickGuiInput.scroll = 7;
-        clickGuiInput.searchText = text;
-        frame();
-        std::string shown;
-        for (const std::string& name : names()) {
-            shown += name;
-        }
-        EXPECT_EQ(shown, found) << text;
-        EXPECT_EQ(clickGuiInput.scroll, shown.size() < 12 ? 0 : 7) << text;
-    }
-}
-
-TEST_F(ModuleGridTest, TheLastRowCanBeReached) {
-    menu->modulesPerRow = menu->modulesPerColumn = 2;
-    const float row = (243 - 30) / 2.0F + 10;
-    clickGuiInput.scrollTicks = 1000;
-    frame();
-    EXPECT_FLOAT_EQ(clickGuiInput.scroll, (27 / 2.0F - 2 + 1) * row + 1) << "the menu counts as a module";
-    EXPECT_THAT(names(), testing::Contains("Z"));
-=======
 TEST_F(ModuleGridTest, CardsStandInRowsFavouritesFirst) {
     module('M').setFavorite(true);
     module('C').isNew = true;
@@ -236,7 +127,6 @@ TEST_F(ModuleGridTest, TheWheelEndsBehindTheLastRow) {
     frame();
     EXPECT_FLOAT_EQ(clickGuiInput.scroll, (27 / 4.0F - 3 + 1) * rowHeight + 1) << "the menu counts as a module";
     EXPECT_EQ(cards(), "UVWXYZ") << "the names of the row above are cut off";
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
     clickGuiInput.scrollTicks = -1000;
     frame();
     EXPECT_EQ(clickGuiInput.scroll, 0);
@@ -246,57 +136,6 @@ TEST_F(ModuleGridTest, AClickHasOneEffect) {
     const struct {
         const char* what;
         float scroll;
-<<<<<<< HEAD
-        /// From the middle of the upper edge of the second row's first card.
-        Vec2 place;
-        bool favorite;
-        bool enabled;
-        bool opens;
-    } rows[] = {
-        {"star", 0, {halfWidth - 7.5F, 7.5F}, true, false, false},
-        {"beside the star", 0, {halfWidth - 14, 7.5F}, false, false, true},
-        {"toggle", 0, {-12, cardHeight - 14}, false, true, false},
-        {"beside the toggle", 0, {-13, cardHeight - 14}, false, false, true},
-        {"between cards", 0, {0, -5}, false, false, false},
-        {"under the header", 100, {0, 10}, false, false, false},
-        {"star that is cut off", 92, {halfWidth - 7.5F, 10}, false, false, true},
-        {"toggle under the header", 150, {0, cardHeight - 14}, false, false, false},
-        {"the toggle's rest", 148, {0, cardHeight - 7}, false, true, false},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        const Vec2 card{186 + halfWidth, 82 + cardHeight + 10 - row.scroll};
-        clickGuiInput.scroll = row.scroll;
-        click({card.x + row.place.x, card.y + row.place.y});
-        Module& clicked = module("Mod E");
-        EXPECT_EQ(clicked.isFavorite(), row.favorite);
-        EXPECT_EQ(clicked.isEnabled(), row.enabled);
-        EXPECT_EQ(menuPage == MenuPage::Settings, row.opens);
-        EXPECT_EQ(menuWindow.settingsTarget == &clicked, row.opens);
-        const bool onPage = row.favorite || row.enabled || row.opens;
-        EXPECT_EQ(menuWindow.tooltip, onPage ? "About E" : "");
-        EXPECT_EQ(names().size(), std::set<std::string>(names().begin(), names().end()).size());
-        clicked.setFavorite(false);
-        clicked.setEnabled(false);
-        menuPage = MenuPage::Modules;
-        menuWindow.settingsTarget = nullptr;
-    }
-}
-
-TEST_F(ModuleGridTest, TheToggleShowsTheState) {
-    clickGuiInput.searchText = "mod e";
-    frame();
-    EXPECT_TRUE(isDrawnIn(menu->disabledColor));
-    module("Mod E").setEnabled(true);
-    frame();
-    EXPECT_TRUE(isDrawnIn(menu->enabledColor));
-    game.connection.serverAddress = "play.example.net";
-    module("Mod E").addBlockedServer("example");
-    frame();
-    EXPECT_TRUE(isDrawnIn(menu->blockedColor));
-}
-
-=======
         /// From the middle of the upper edge of E's card, the first one of the second row.
         Vec2 place;
         std::string effect;
@@ -329,7 +168,6 @@ TEST_F(ModuleGridTest, TheToggleShowsTheState) {
     }
 }
 
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
     const struct {
         Vec2 window;
@@ -337,19 +175,11 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
         float padding;
         float radius;
         float outline;
-<<<<<<< HEAD
-    } rows[] = {{{640, 360}, 3, 10, 4.2F, 1}, {{640, 360}, 2, 0, 0, 2},   {{640, 360}, 5, 20, 10, 0},
-                {{213, 120}, 10, 20, 10, 1},  {{427, 240}, 10, 0, 10, 2}, {{1, 1}, 10, 20, 10, 0},
-                {{0, 0}, 4, 10, 4.2F, 1}};
-    // A star's line is that much wider than the star.
-    constexpr float tolerance = 0.1F;
-=======
     } rows[] = {{{640, 360}, 3, 10, 4.2F, 1}, {{640, 360}, 2, 0, 0, 2}, {{640, 360}, 5, 20, 10, 0},
                 {{213, 120}, 10, 20, 10, 1},  {{1, 1}, 10, 20, 10, 0},  {{0, 0}, 4, 10, 4.2F, 1}};
     // The line around a star is that much wider, and the game's text one unit above its place.
     constexpr float lineWidth = 0.2F;
     constexpr float raised = 1;
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
     for (Module* each : moduleManager().getModules()) {
         each->isNew = true;
     }
@@ -364,26 +194,6 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
         const MenuWindow& window = menuWindow;
         const RectF card = CardGrid(row.cards, row.cards, row.padding).card(0, 0);
         for (int step = 0; step < 200; ++step) {
-<<<<<<< HEAD
-            takeBatches();
-            takeTexts();
-            clickGuiInput.scroll = static_cast<float>(step) * 0.73F;
-            {
-                const TriangleBatch batch;
-                drawModuleGrid();
-            }
-            flushText();
-            for (const DrawnVertex& vertex : takeVertices()) {
-                ASSERT_GE(vertex.x, window.sectionX - tolerance);
-                ASSERT_LE(vertex.x, window.panelRight() + tolerance);
-                ASSERT_GE(vertex.y, window.sectionY - tolerance);
-                ASSERT_LE(vertex.y, window.panelBottom() + tolerance);
-            }
-            for (const DrawnText& text : takeTexts()) {
-                ASSERT_LE(6 * text.scale * static_cast<float>(text.text.size()), card.x1 - card.x0);
-                ASSERT_GE(text.place.y, window.sectionY);
-                ASSERT_LE(text.place.y + 10 * text.scale, window.panelBottom());
-=======
             clickGuiInput.scroll = static_cast<float>(step) * 0.73F;
             for (const DrawnVertex& vertex : drawGrid()) {
                 ASSERT_TRUE(vertex.x >= window.sectionX - lineWidth && vertex.x <= window.panelRight() + lineWidth);
@@ -393,59 +203,12 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
                 ASSERT_LE(6 * text.scale * static_cast<float>(text.text.size()), card.x1 - card.x0);
                 ASSERT_GE(text.place.y + raised, window.sectionY);
                 ASSERT_LE(text.place.y + raised + 10 * text.scale, window.panelBottom() + 0.001F);
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
             }
         }
     }
 }
 
 TEST_F(ModuleGridTest, TheScrollBarIsDraggedUntilItIsLetGo) {
-<<<<<<< HEAD
-    const float maxScroll = (27 / 4.0F - 3 + 1) * (cardHeight + 10);
-    const float track = 243 - 8.4F;
-    const float perUnit = (243 + maxScroll) / track;
-    const Vec2 thumb{558, 80};
-    press(thumb);
-    EXPECT_EQ(clickGuiInput.scroll, 0);
-    point({300, thumb.y + 30});
-    frame();
-    EXPECT_NEAR(clickGuiInput.scroll, 30 * perUnit, 0.01F);
-    point({558, 1000});
-    frame();
-    EXPECT_NEAR(clickGuiInput.scroll, maxScroll, 0.01F);
-    letGo();
-    point(thumb);
-    frame();
-    EXPECT_NEAR(clickGuiInput.scroll, maxScroll, 0.01F) << "let go";
-
-    const struct {
-        const char* what;
-        std::function<void()> meanwhile;
-    } rows[] = {
-        {"let go and pressed again unseen",
-         [] {
-             letGo();
-             notePointerButton(mouseButton::left, true);
-             clearClicks();
-         }},
-        {"the list became short",
-         [this] {
-             clickGuiInput.searchText = "mod a";
-             frame();
-             clickGuiInput.searchText.clear();
-         }},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        clickGuiInput.scroll = 0;
-        press(thumb);
-        row.meanwhile();
-        point({558, 200});
-        frame();
-        EXPECT_EQ(clickGuiInput.scroll, 0);
-        letGo();
-    }
-=======
     const float maxScroll = (27 / 4.0F - 3 + 1) * rowHeight;
     const float perUnit = (243 + maxScroll) / (243 - 8.4F);
     const Vec2 thumb{558, 80};
@@ -492,7 +255,6 @@ TEST_F(ModuleGridTest, TheToggleShowsTheState) {
     game.connection.serverAddress = "play.example.net";
     module('E').addBlockedServer("example");
     EXPECT_TRUE(isDrawnIn(menu->blockedColor));
->>>>>>> 8f33cc36a56b994275a725ab0b530cb96aad3677
 }
 
 } // namespace
