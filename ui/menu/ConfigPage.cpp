@@ -10,6 +10,7 @@
 #include "ui/menu/ConfigCard.h"
 #include "ui/menu/ConfigList.h"
 #include "ui/menu/MenuWindow.h"
+#include "ui/menu/ScrollBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,11 @@ void drawConfigPage() {
     const CardGrid grid(settings.configsPerRow, settings.configsPerColumn, std::trunc(settings.configPadding));
     const float maxScroll = findMaxScroll(grid, static_cast<std::int32_t>(names.size()));
     clickGuiInput.scroll = std::clamp(clickGuiInput.scroll, 0.0F, maxScroll);
+    if (maxScroll > 0) {
+        drawScrollBar(maxScroll);
+    } else {
+        endScrollDrag();
+    }
     const Request request = drawCards(grid, names, clickGuiInput.scroll);
     if (request.act != nullptr) {
         carryOut(request);

@@ -33,6 +33,14 @@ namespace velmor {
 
 MenuWindow menuWindow;
 
+RectF MenuWindow::exitButton() const {
+    const float margin = (sectionY - panelY) * 0.1F;
+    const float top = panelY + margin;
+    const float bottom = sectionY - margin;
+    const float right = panelRight() - margin - 1;
+    return {right - (bottom - top), top, right, bottom};
+}
+
 namespace {
 
 constexpr Color white{1, 1, 1, 1};
@@ -79,27 +87,18 @@ void drawPanel() {
                             settings.roundingRadius);
 }
 
-RectF exitButton() {
-    const MenuWindow& window = menuWindow;
-    const float margin = (window.sectionY - window.panelY) * 0.1F;
-    const float top = window.panelY + margin;
-    const float bottom = window.sectionY - margin;
-    const float right = window.panelRight() - margin - 1;
-    return {right - (bottom - top), top, right, bottom};
-}
-
 /// True if the menu is to close.
 bool drawExitButton() {
     static const std::string label = "X";
     const TriangleBatch batch;
-    const RectF box = exitButton();
+    const RectF box = menuWindow.exitButton();
     drawCenteredLabel(box, label, 1.0F);
     return drawButton(box);
 }
 
 void drawLogo() {
     if (!menuImages.logo.empty()) {
-        const RectF exit = exitButton();
+        const RectF exit = menuWindow.exitButton();
         const float edge = exit.y1 - exit.y0;
         drawImage(menuImages.logo, {menuWindow.panelX + 5, menuWindow.panelY + 3}, {edge, edge}, {0, 0}, {1, 1}, true,
                   white, 1);

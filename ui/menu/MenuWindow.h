@@ -45,6 +45,8 @@ struct MenuWindow {
     [[nodiscard]] float panelRight() const { return panelX + panelW; }
     [[nodiscard]] float panelBottom() const { return panelY + panelH; }
     [[nodiscard]] Vec2 mouse() const { return {mouseX, mouseY}; }
+    /// In the header's right corner.
+    [[nodiscard]] RectF exitButton() const;
 };
 
 extern MenuWindow menuWindow;

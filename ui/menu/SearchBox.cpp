@@ -11,6 +11,8 @@
 #include "ui/menu/MenuWindow.h"
 #include "ui/menu/Widgets.h"
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -20,8 +22,9 @@ RectF searchBox() {
     const MenuWindow& window = menuWindow;
     const float header = window.sectionY - window.panelY;
     const float quarter = (window.panelRight() - window.sectionX) * 0.25F;
-    return {window.sectionX + quarter, window.panelY + header * 0.3F, window.panelRight() - quarter,
-            window.sectionY - header * 0.3F};
+    // A high header has a wide button at its end.
+    const float right = std::min(window.panelRight() - quarter, window.exitButton().x0 - 5);
+    return {window.sectionX + quarter, window.panelY + header * 0.3F, right, window.sectionY - header * 0.3F};
 }
 
 void drawMagnifier(const RectF& box) {

@@ -11,6 +11,7 @@
 #include "ui/menu/MenuWindow.h"
 #include "ui/menu/Widgets.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -45,7 +46,7 @@ void openTab(MenuPage page) {
     }
 }
 
-void drawTab(const Tab& tab, const RectF& box) {
+void drawTab(const Tab& tab, const RectF& box, float labelScale) {
     const Theme& theme = menuWindow.theme;
     Color fill = theme.buttonFill;
     if (isUnderMouse(box)) {
@@ -54,10 +55,15 @@ void drawTab(const Tab& tab, const RectF& box) {
         fill.a = theme.buttonHover.a - 0.05F;
     }
     drawBox(box, fill, theme.buttonOutline, menuWindow.settings->buttonCornerRadius);
-    drawCenteredLabel(box, tab.label, 1.0F);
+    drawCenteredLabel(box, tab.label, labelScale);
     if (takeLeftClick(box)) {
         openTab(tab.page);
     }
+}
+
+RectF copyPathButton() {
+    const MenuWindow& window = menuWindow;
+    return {window.panelX + 5, window.panelBottom() - 20, window.sectionX - 5, window.panelBottom() - 5};
 }
 
 void drawFolder(Vec2 place, float height) {
@@ -73,12 +79,18 @@ void drawFolder(Vec2 place, float height) {
 } // namespace
 
 void drawTabs() {
+    constexpr float height = 20;
+    constexpr float step = 22.5F;
+    constexpr float heightOfAll = 3 * step + height;
     const MenuWindow& window = menuWindow;
     RectF box{window.panelX + 2.5F, window.sectionY + window.settings->modulePadding, window.sectionX - 2.5F, 0};
+    // In a low window they are lower, so that all of them stay above the button at the bottom.
+    const float room = copyPathButton().y0 - 2.5F - box.y0;
+    const float size = std::clamp(room / heightOfAll, 0.0F, 1.0F);
     for (const Tab& tab : tabs()) {
-        box.y1 = box.y0 + 20;
-        drawTab(tab, box);
-        box.y0 += 22.5F;
+        box.y1 = box.y0 + height * size;
+        drawTab(tab, box, size);
+        box.y0 += step * size;
     }
 }
 
@@ -87,10 +99,10 @@ bool drawCopyPathButton() {
     static const std::string label = "       Copy Client Path";
     static const std::string hint = "Paste this into File Explorer or hit Win+R, paste, and enter";
     constexpr float scale = 0.75F;
-    const MenuWindow& window = menuWindow;
-    const RectF box{window.panelX + 5, window.panelBottom() - 20, window.sectionX - 5, window.panelBottom() - 5};
+    const RectF box = copyPathButton();
+    const Theme& theme = menuWindow.theme;
     const bool hovered = isUnderMouse(box);
-    drawBox(box, hovered ? window.theme.buttonHover : window.theme.buttonFill, window.theme.buttonOutline, 6.0F);
+    drawBox(box, hovered ? theme.buttonHover : theme.buttonFill, theme.buttonOutline, 6.0F);
     if (hovered) {
         menuWindow.tooltip = hint;
     }

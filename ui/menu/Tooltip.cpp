@@ -1,6 +1,7 @@
 #include "ui/menu/Tooltip.h"
 
 #include "ui/Batch.h"
+#include "ui/RenderFrame.h"
 #include "ui/menu/MenuWindow.h"
 #include "ui/menu/Widgets.h"
 
@@ -19,13 +20,13 @@ void drawTooltip() {
         return;
     }
     const float width = labelWidth(text, textScale);
-    const float y = menuWindow.mouseY - 10;
+    // What would stand beyond the window's edges could not be read.
+    const float y = std::max(menuWindow.mouseY - 10, 3.0F);
     float x = menuWindow.mouseX + 3;
     if (x + width + 2 >= menuWindow.panelW) {
         x = menuWindow.mouseX - (width + 5);
     }
-    // Left of the window's edge nothing could be read.
-    x = std::max(x, 3.0F);
+    x = std::max(std::min(x, guiSize().x - width - 7), 3.0F);
     {
         const TriangleBatch batch;
         drawBorderedRect({x - 2, y - 2, x + 4 + width + 2, y + 8.1F + 2});

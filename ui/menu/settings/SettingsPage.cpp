@@ -37,7 +37,7 @@ bool drawBackButton(const RectF& box) {
 
 void drawTitle(const Module& module, const RectF& backButton) {
     const LineBuffer line;
-    line.text = module.getDisplayName();
+    line.text = module.shownName;
     line.text += " module settings";
     const float x = menuWindow.sectionX + 30;
     const float y = (backButton.y0 + backButton.y1 - labelHeight(1)) * 0.5F;
