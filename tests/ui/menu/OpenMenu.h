@@ -51,6 +51,7 @@ protected:
         moduleManager().initModules(registerAll);
         menu = moduleManager().getModule<ClickGuiMod>().get();
         lamp = moduleManager().getModule<Lamp>().get();
+        menuWindow.settingsTarget = lamp;
         menu->openAnimation = false;
         inputReady = true;
         menu->setEnabled(true);
