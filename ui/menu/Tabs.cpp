@@ -18,6 +18,10 @@
 namespace velmor {
 namespace {
 
+/// What a label leaves free at both ends of its button.
+constexpr float labelMargin = 3;
+constexpr float copyPathScale = 0.75F;
+
 struct Tab {
     MenuPage page;
     std::string label;
@@ -55,7 +59,7 @@ void drawTab(const Tab& tab, const RectF& box, float labelScale) {
         fill.a = theme.buttonHover.a - 0.05F;
     }
     drawBox(box, fill, theme.buttonOutline, menuWindow.settings->buttonCornerRadius);
-    drawCenteredLabel(box, tab.label, labelScale);
+    drawCenteredLabel({box.x0 + labelMargin, box.y0, box.x1 - labelMargin, box.y1}, tab.label, labelScale);
     if (takeLeftClick(box)) {
         openTab(tab.page);
     }
@@ -66,14 +70,20 @@ RectF copyPathButton() {
     return {window.panelX + 5, window.panelBottom() - 20, window.sectionX - 5, window.panelBottom() - 5};
 }
 
-void drawFolder(Vec2 place, float height) {
+/// In front of a label of that scale, with its top left corner at `place`.
+void drawFolder(Vec2 place, float scale) {
     const auto yellow = [](int r, int g, int b) {
         return Color{static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F, 1};
     };
+    // The measures are those for the usual scale.
+    const float size = scale / copyPathScale;
+    const float height = labelHeight(scale);
     const auto [left, top] = place;
-    fillRectVerts({left + 0.25F, top - 1, left + 4, top}, yellow(200, 180, 50), 1);
-    fillRectVerts({left + 0.25F, top, left + height + 3, top + 0.5F}, yellow(200, 170, 50), 1);
-    fillRectVerts({left + 0.25F, top + 0.5F, left + height + 3, top + height + 0.75F}, yellow(255, 225, 90), 1);
+    const float start = left + 0.25F * size;
+    const float end = left + height + 3 * size;
+    fillRectVerts({start, top - size, left + 4 * size, top}, yellow(200, 180, 50), 1);
+    fillRectVerts({start, top, end, top + 0.5F * size}, yellow(200, 170, 50), 1);
+    fillRectVerts({start, top + 0.5F * size, end, top + height + 0.75F * size}, yellow(255, 225, 90), 1);
 }
 
 } // namespace
@@ -98,7 +108,6 @@ bool drawCopyPathButton() {
     // The blanks make room for the folder.
     static const std::string label = "       Copy Client Path";
     static const std::string hint = "Paste this into File Explorer or hit Win+R, paste, and enter";
-    constexpr float scale = 0.75F;
     const RectF box = copyPathButton();
     const Theme& theme = menuWindow.theme;
     const bool hovered = isUnderMouse(box);
@@ -106,10 +115,10 @@ bool drawCopyPathButton() {
     if (hovered) {
         menuWindow.tooltip = hint;
     }
-    const float fitting = fittingScale(label, scale, box.x1 - box.x0);
+    const float fitting = fittingScale(label, copyPathScale, box.x1 - box.x0 - 2 * labelMargin);
     const Vec2 place{(box.x0 + box.x1 - labelWidth(label, fitting)) * 0.5F,
                      (box.y0 + box.y1 - labelHeight(fitting)) * 0.5F};
-    drawFolder(place, labelHeight(fitting));
+    drawFolder(place, fitting);
     drawLabel(place, label, fitting);
     if (!takeLeftClick(box)) {
         return false;
