@@ -94,8 +94,12 @@ void watch() {
     logLine(scrambled<"Ejecting">());
     cancelWebRequests();
     mainThread.join();
-    requestEject(readRelaxed(client.silentEject));
-    if (!runOnUiThread(eject)) {
+    // On the game's thread all of it: on this one the game could end meanwhile.
+    const auto takeDown = [] {
+        requestEject(readRelaxed(client.silentEject));
+        eject();
+    };
+    if (!runOnUiThread(takeDown)) {
         return; // the process is ending, and little of the game may be left
     }
     awaitFpsThread();
