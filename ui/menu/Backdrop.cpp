@@ -1,6 +1,7 @@
 #include "ui/menu/Backdrop.h"
 
 #include "core/Client.h"
+#include "core/Relaxed.h"
 #include "ui/Batch.h"
 #include "ui/RenderFrame.h"
 #include "ui/Vertices.h"
@@ -28,7 +29,7 @@ void addShade(Vec2 from, Vec2 to, Vec2 center, const Color& edge, const Color& m
 
 void stepOpening(ClickGuiMod& menu) {
     // Without end in the client's first second, when nothing has been counted yet: then all is there at once.
-    const float frameSeconds = 1.0F / static_cast<float>(client.fps);
+    const float frameSeconds = 1.0F / static_cast<float>(readRelaxed(client.fps));
     fadeIn(menu.backdropAlphaDark, menu.darkBackdropColor.a, frameSeconds * 0.5F);
     fadeIn(menu.backdropAlphaLight, menu.lightBackdropColor.a, frameSeconds * 0.5F);
     fadeIn(menu.openScale, 1.0F, frameSeconds * 6.0F);
