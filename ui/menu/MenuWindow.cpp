@@ -222,6 +222,9 @@ void leavePage() {
 
 void showPage(MenuPage page) {
     leavePage();
+    // What the mouse did on the page before is not meant for this one.
+    clearClicks();
+    clickGuiInput.scrollTicks = 0;
     clickGuiInput.settingsScroll = 0;
     writeRelaxed(menuPage, page);
 }
