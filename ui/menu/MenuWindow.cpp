@@ -45,7 +45,6 @@ namespace {
 
 constexpr Color white{1, 1, 1, 1};
 constexpr float wheelNotch = 15.0F;
-constexpr std::int32_t escapeKey = 27;
 
 void placeMouse() {
     if (readRelaxed(menuPage) != MenuPage::Settings) {
