@@ -6,8 +6,8 @@
 
 namespace velmor {
 
-/// A card that slides in at the right edge of the window, stays for its time and slides out again. Client::notify()
-/// makes it, on any thread; what happens to it then, happens on the render thread.
+/// Two lines for the player, on a card at the window's right edge. Client::notify() makes it, on any thread; what
+/// happens to it then, happens on the render thread.
 ///
 /// It slides in, is shown (only here does its time count), fades, slides out and is dead. One whose time runs out
 /// between two frames slides out without a fade.

@@ -7,7 +7,7 @@
 
 namespace velmor {
 
-/// The look of the notifications, and the switch for the ordinary ones.
+/// How notifications look. While it is off only those show that are raised for good reason (`always`).
 class Notifications final : public Module {
 public:
     static constexpr std::string_view className = "Notifications";

@@ -127,6 +127,8 @@ bool FramePass::yieldToHiddenUi(UiRenderContext* context) {
     } else {
         moduleManager().fireFrameEnd(context);
     }
+    // A click of the play is none on a menu that opens later.
+    clearClicks();
     return true;
 }
 

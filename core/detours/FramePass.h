@@ -12,9 +12,9 @@ class UiRenderContext;
 
 /// The client's share of a frame.
 ///
-/// The game draws the screens of a frame in layers, one call of its render function each. Every such call is a pass:
-/// before() comes ahead of the game's own drawing, after() behind it. The topmost layer is drawn once in every frame,
-/// whatever the game shows; in that pass, and only there, the client draws over all of it. Render thread.
+/// The game calls its render function for one screen after the other, from the lowest to the topmost. Each call is a
+/// pass: before() comes ahead of the game's own drawing, after() behind it. One screen is on top of every frame, in a
+/// world or not; its pass is the one in which the client draws. Render thread.
 class FramePass {
 public:
     FramePass();

@@ -7,7 +7,7 @@ namespace {
 class HudEditorTest : public MenuTest {
 protected:
     void openEditor() {
-        writeConfig({{"BPS", {{"enabled", true}, {"X", 20}, {"Y", 30}, {"Anchor", 0}}},
+        writeConfig({{"BPS", {{"enabled", true}, {"keybind", 66}, {"X", 20}, {"Y", 30}, {"Anchor", 0}}},
                      {"DayTime", {{"enabled", true}, {"X", 20}, {"Y", 34}, {"Anchor", 0}}}});
         startInWorld();
         openMenu();
@@ -106,6 +106,18 @@ TEST_F(HudEditorTest, TheRightButtonOpensTheSettingsWithAPreview) {
     EXPECT_GT(x + 6 * 11, 630) << "in the window's lower right corner";
     EXPECT_LE(x + 6 * 11, 638);
     EXPECT_GT(y, 340);
+}
+
+TEST_F(HudEditorTest, TheClickThatOpensTheSettingsIsNoneOnThem) {
+    openEditor();
+    press("1", {25, 33});
+    // Where the settings page has the box of the key.
+    dragTo({460, 99});
+    letGo();
+    press("2", {460, 99});
+    run("mouse up 2");
+    EXPECT_TRUE(shows("BPS module settings"));
+    EXPECT_TRUE(shows("B"));
 }
 
 TEST_F(HudEditorTest, BackLeadsToTheModules) {

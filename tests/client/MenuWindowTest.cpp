@@ -126,8 +126,9 @@ TEST_F(MenuWindowTest, AMissingBackgroundIsToldOnceAndAPresentOneIsDrawn) {
 
 TEST_F(MenuWindowTest, WorksOverAHiddenInterface) {
     startInWorld();
-    run("set options.444 true");
+    play("set options.444 true\nmouse click 1\nrun 1");
     openMenu();
+    EXPECT_TRUE(shows("FPS")) << "the click of the play has opened no settings";
     clickOn("Client Settings");
     EXPECT_TRUE(shows("ClickGui module settings")) << "one click, one tab";
     play("key 76 tap\nrun 1");

@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::int32_t backspaceKey = 8;
 constexpr std::int32_t controlKey = 17;
-constexpr std::int32_t escapeKey = 27;
 constexpr std::int32_t rightButton = 1;
 constexpr std::size_t longestSearch = 34;
 

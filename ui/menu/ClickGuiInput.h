@@ -7,6 +7,9 @@ namespace velmor {
 
 class Setting;
 
+/// Ends a wait, leaves the HUD editor or closes the menu.
+inline constexpr std::int32_t escapeKey = 27;
+
 /// What the player's input has left for the pages of the menu.
 ///
 /// The game tells of input and draws on one thread, its main thread; so do the entries below and the pages.

@@ -92,7 +92,7 @@ Color cardFill(bool hovered, bool isCurrent) {
     if (hovered) {
         return theme.configHover;
     }
-    return isCurrent ? withAlpha(theme.configFill, std::max(theme.configHover.a - 0.05F, 0.0F)) : theme.configFill;
+    return isCurrent ? litFill(theme.configFill, theme.configHover) : theme.configFill;
 }
 
 void drawName(const CardLayout& layout, const std::string& name, bool hovered) {

@@ -10,6 +10,7 @@
 #include "ui/RoundedRect.h"
 #include "ui/Shapes.h"
 #include "ui/Text.h"
+#include "ui/menu/ClickGuiInput.h"
 #include "ui/menu/ClickGuiMod.h"
 #include "ui/menu/MenuPage.h"
 #include "ui/menu/MenuWindow.h"
@@ -35,7 +36,6 @@ struct HudEditor {
 
 HudEditor editor;
 
-constexpr std::int32_t escapeKey = 27;
 constexpr float labelScale = 1.5F;
 constexpr float snapRadius = 7.5F;
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-/// The menu's page on which the elements of the screen are dragged into place, over the bare game. A drag writes
-/// straight into the element's position and anchor. Elements take a click before the page's own button does, and of
-/// two elements the first in the modules' order.
+/// The menu's page on which the elements of the screen are dragged into place; the window gives way to the game for
+/// it. An element has its new place at once, there is nothing to confirm. Elements take a click before the page's own
+/// button does, and of two elements the first in the modules' order.
 namespace velmor {
 
 /// The page's whole frame. Render thread.

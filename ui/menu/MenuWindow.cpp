@@ -45,7 +45,6 @@ namespace {
 
 constexpr Color white{1, 1, 1, 1};
 constexpr float wheelNotch = 15.0F;
-constexpr std::int32_t escapeKey = 27;
 
 void placeMouse() {
     if (readRelaxed(menuPage) != MenuPage::Settings) {
@@ -222,6 +221,9 @@ void leavePage() {
 
 void showPage(MenuPage page) {
     leavePage();
+    // What the mouse did on the page before is not meant for this one.
+    clearClicks();
+    clickGuiInput.scrollTicks = 0;
     clickGuiInput.settingsScroll = 0;
     writeRelaxed(menuPage, page);
 }

@@ -56,7 +56,7 @@ void drawTab(const Tab& tab, const RectF& box, float labelScale) {
     if (isUnderMouse(box)) {
         fill = theme.buttonHover;
     } else if (isCurrent(tab.page)) {
-        fill.a = theme.buttonHover.a - 0.05F;
+        fill = litFill(theme.buttonFill, theme.buttonHover);
     }
     drawBox(box, fill, theme.buttonOutline, menuWindow.settings->buttonCornerRadius);
     drawCenteredLabel({box.x0 + labelMargin, box.y0, box.x1 - labelMargin, box.y1}, tab.label, labelScale);

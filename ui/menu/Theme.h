@@ -2,6 +2,8 @@
 
 #include "core/host/Geometry.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 class ClickGuiMod;
@@ -37,6 +39,10 @@ struct Theme {
 
 [[nodiscard]] inline Color withAlpha(const Color& color, float alpha) {
     return {color.r, color.g, color.b, alpha};
+}
+/// `fill` for what is lit without the mouse: a little less than `hover`, which it has under it.
+[[nodiscard]] inline Color litFill(const Color& fill, const Color& hover) {
+    return withAlpha(fill, std::max(hover.a - 0.05F, 0.0F));
 }
 /// Red, green and blue times `factor`; alpha stays. May leave the range of 0 to 1.
 [[nodiscard]] inline Color brightened(const Color& color, float factor) {
