@@ -8,8 +8,8 @@
 
 namespace velmor {
 
-/// The user's choices, as JSON files in the Configs folder: one file a config, one config current at any time. Its
-/// document stays in memory, so that what no module knows goes back into the file.
+/// The user's choices, as JSON files in the Configs folder: one file a config. Of the current one the whole document is
+/// kept, so that what no module knows goes back into the file.
 ///
 /// A file is never half written. One that could not be taken over whole (not JSON to its end, nested too deep, far too
 /// big, no file at all, a value of the wrong type) is moved aside, to the first free name of `NAME.conf.broken`,

@@ -135,6 +135,8 @@ bool FramePass::yieldToHiddenUi(UiRenderContext* context) {
 void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
     if (player == nullptr) {
         client.worldRendered = false;
+        // It was opened in a world. Left open it would keep the input from screens that it can't be seen on.
+        clickGui_->setEnabled(false);
     }
     moduleManager().fireRender(context);
     setShaderColor(1, 1, 1, 1);

@@ -18,7 +18,7 @@ constexpr std::int32_t lastPacketId = 125;
 
 using HandleFunction = void(PacketHandler*, const NetworkSource&, NetworkHandler&, std::shared_ptr<Packet>&);
 
-/// Filled before the hooks are enabled and emptied after they are disabled; read without a lock in between.
+/// Never changes while a hook is on, so detours need no lock to read it.
 std::map<std::int32_t, HookSlot> packetHooks;
 
 bool hasHandler(std::int32_t id) {

@@ -8,11 +8,6 @@
 #include <span>
 #include <sys/mman.h>
 
-/// The loader frees what it took when it last unloaded something, on another thread.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:^_dl_close_worker$";
-}
-
 namespace velmor::test {
 namespace {
 

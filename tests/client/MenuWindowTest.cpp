@@ -72,6 +72,18 @@ TEST_F(MenuWindowTest, TheTabsLeadToThePages) {
     EXPECT_EQ(run("query view").at("screen"), "hud_screen") << "the game saw no Escape";
 }
 
+TEST_F(MenuWindowTest, ClosesWhenTheWorldIsLeft) {
+    startInWorld();
+    openMenu();
+    play("world leave\nrun 2");
+    run("query input");
+    play("key 70 tap\nwheel up");
+    EXPECT_EQ(run("query input").at("events").size(), 3U) << "the start screen has the input";
+    play("world enter\nrun 2");
+    EXPECT_FALSE(menuIsOpen());
+    EXPECT_FALSE(shows("Modules"));
+}
+
 TEST_F(MenuWindowTest, LettersGoToTheSearchBoxWhileItIsActive) {
     startInWorld();
     openMenu();

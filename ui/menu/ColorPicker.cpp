@@ -21,7 +21,6 @@
 namespace velmor {
 namespace {
 
-constexpr Color white{1, 1, 1, 1};
 constexpr Color black{0, 0, 0, 1};
 
 enum class Part : std::uint8_t { None, Field, HueStrip, AlphaStrip };

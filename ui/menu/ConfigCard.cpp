@@ -79,7 +79,7 @@ bool drawCardButton(const RectF& box, const CardButton& button, float scale) {
     const bool hovered = isUnderMouse(shown);
     drawPlainBoxOnPage(box, hovered ? button.hoverFill : button.fill, menuWindow.settings->buttonCornerRadius);
     if (isWhollyOnPage(box)) {
-        drawCenteredLabel(box, button.label, scale, true);
+        drawCenteredLabel({box.x0 + 1, box.y0, box.x1 - 1, box.y1}, button.label, scale, true);
     }
     if (hovered) {
         offerTooltip(button.hint);

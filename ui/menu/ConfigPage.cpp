@@ -44,9 +44,16 @@ void removeConfig(const std::string& name) {
 }
 
 void createConfig(const std::string& name) {
-    // A name that came up before is that of a config which the player has made of it since: it is not to be reset.
-    const bool isNew = !findFile(ClientPaths::configs(), name + ".conf");
-    configManager().load(name, true, false, isNew);
+    configManager().load(name, true, false, true);
+}
+
+/// One that no config has: it would be reset.
+std::string drawFreeName() {
+    std::string name;
+    do {
+        name = fmt::format("new_{}", std::rand());
+    } while (findFile(ClientPaths::configs(), name + ".conf"));
+    return name;
 }
 
 /// Loading a config closes the menu.
@@ -102,7 +109,7 @@ Request drawCards(const CardGrid& grid, const std::vector<std::string>& names, f
         }
     }
     if (drawNewConfigCard(grid.card(index, scroll))) {
-        request = {createConfig, fmt::format("new_{}", std::rand())};
+        request = {createConfig, drawFreeName()};
     }
     return request;
 }

@@ -67,7 +67,6 @@ HudModule* elementAt(Vec2 place) {
 }
 
 void drawSnapLines() {
-    constexpr Color white{1, 1, 1, 1};
     const Vec2 window = guiSize();
     if (editor.snappedY) {
         fillRectVerts({0, window.y / 2 - 0.5F, window.x, window.y / 2 + 0.5F}, white, 1);

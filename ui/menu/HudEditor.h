@@ -10,8 +10,8 @@ namespace velmor {
 /// The page's whole frame. Render thread.
 void renderHudEditor();
 
-// The mouse while the page is open, on the game's input thread; `x` and `y` in window pixels, buttons as the game
-// numbers them.
+// The mouse while the page is open, between two frames; `x` and `y` in window pixels, buttons as the game numbers
+// them.
 
 void editorMouseDown(std::int32_t button, std::int32_t x, std::int32_t y);
 void editorMouseMove(std::int32_t x, std::int32_t y);

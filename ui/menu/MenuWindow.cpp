@@ -43,7 +43,6 @@ RectF MenuWindow::exitButton() const {
 
 namespace {
 
-constexpr Color white{1, 1, 1, 1};
 constexpr float wheelNotch = 15.0F;
 
 void placeMouse() {

@@ -54,7 +54,7 @@ extern MenuWindow menuWindow;
 /// The menu's whole frame. For the frame pass alone, while the menu is open.
 void renderClickGui();
 
-/// Ends what is under way on the present page: a slider's drag, an open list of choices, typing.
+/// Ends what is under way on the present page: a drag, an open list of choices, the wait for a key, typing.
 void leavePage();
 /// Leaves the present page and goes to `page`.
 void showPage(MenuPage page);

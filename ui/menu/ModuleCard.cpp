@@ -2,20 +2,15 @@
 
 #include "modules/Module.h"
 #include "ui/Star.h"
-#include "ui/Text.h"
 #include "ui/menu/ClickGuiMod.h"
 #include "ui/menu/MenuWindow.h"
 #include "ui/menu/PageClip.h"
 #include "ui/menu/Widgets.h"
 
 #include <algorithm>
-#include <string>
 
 namespace velmor {
 namespace {
-
-constexpr Color white{1, 1, 1, 1};
-constexpr Color red{1, 0, 0, 1};
 
 // From the card's edges.
 constexpr float nameTop = 15;
@@ -100,14 +95,14 @@ void drawName(const Module& module, const RectF& name, float size) {
 }
 
 /// Over the name, and left out where the star needs the room.
-void drawNewMark(const RectF& card, const RectF& name, float size) {
-    static const std::string mark = "NEW";
+void markAsNew(const RectF& card, const RectF& name, float size) {
     const float scale = 0.8F * size;
+    const Vec2 mark = newMarkSize(scale);
+    const float left = middleOf(card) - mark.x * 0.5F;
     const float bottom = name.y0 - 1 * size;
-    const float half = labelWidth(mark, scale) * 0.5F;
-    const RectF box{middleOf(card) - half, bottom - labelHeight(scale), middleOf(card) + half, bottom};
+    const RectF box{left, bottom - mark.y, left + mark.x, bottom};
     if (box.x1 <= card.x1 - starFar * size && isWhollyOnPage(box)) {
-        drawText({box.x0, box.y0}, mark, red, scale, 1, fontIndex::notoSans, false);
+        drawNewMark({box.x0, box.y0}, scale);
     }
 }
 
@@ -129,7 +124,7 @@ void drawModuleCard(Module& module, const RectF& card) {
         const RectF name = nameOn(card, size);
         drawName(module, name, size);
         if (module.isNew && window.settings->displayNew) {
-            drawNewMark(card, name, size);
+            markAsNew(card, name, size);
         }
     }
     // Whoever lies on the card has taken its click by now.

@@ -113,7 +113,7 @@ bool drawCopyPathButton() {
     const bool hovered = isUnderMouse(box);
     drawBox(box, hovered ? theme.buttonHover : theme.buttonFill, theme.buttonOutline, 6.0F);
     if (hovered) {
-        menuWindow.tooltip = hint;
+        offerTooltip(hint);
     }
     const float fitting = fittingScale(label, copyPathScale, box.x1 - box.x0 - 2 * labelMargin);
     const Vec2 place{(box.x0 + box.x1 - labelWidth(label, fitting)) * 0.5F,

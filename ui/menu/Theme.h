@@ -35,6 +35,8 @@ struct Theme {
     Color blockedHover;
 };
 
+inline constexpr Color white{1, 1, 1, 1};
+
 [[nodiscard]] Theme makeTheme(const ClickGuiMod& settings);
 
 [[nodiscard]] inline Color withAlpha(const Color& color, float alpha) {

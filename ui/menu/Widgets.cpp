@@ -12,7 +12,7 @@
 namespace velmor {
 namespace {
 
-constexpr Color white{1, 1, 1, 1};
+const std::string newMark{"NEW"};
 
 bool takeClick(bool& click, const RectF& box) {
     if (!readRelaxed(click) || !isUnderMouse(box)) {
@@ -108,6 +108,15 @@ void drawCenteredLabel(const RectF& box, const std::string& text, float scale, b
     const Vec2 place{(box.x0 + box.x1 - labelWidth(text, fitting)) * 0.5F,
                      (box.y0 + box.y1 - labelHeight(fitting)) * 0.5F};
     drawText(place, text, white, fitting, 1, fontIndex::notoSans, shadow);
+}
+
+void drawNewMark(Vec2 position, float scale) {
+    constexpr Color red{1, 0, 0, 1};
+    drawText(position, newMark, red, scale, 1, fontIndex::notoSans, false);
+}
+
+Vec2 newMarkSize(float scale) {
+    return {labelWidth(newMark, scale), labelHeight(scale)};
 }
 
 float fittingScale(const std::string& text, float scale, float width) {

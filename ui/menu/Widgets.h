@@ -47,6 +47,9 @@ void drawLabel(Vec2 position, const std::string& text, float scale);
 float drawFittingLabel(Vec2 position, const std::string& text, float scale, float width);
 /// In the middle of `box`, white. A text that is wider than the box is drawn smaller.
 void drawCenteredLabel(const RectF& box, const std::string& text, float scale, bool shadow = false);
+/// The mark of what was added lately, with its top left corner at `position`.
+void drawNewMark(Vec2 position, float scale);
+[[nodiscard]] Vec2 newMarkSize(float scale);
 /// The largest scale up to `scale` in which `text` is at most `width` wide.
 [[nodiscard]] float fittingScale(const std::string& text, float scale, float width);
 

@@ -155,10 +155,10 @@ TEST_F(ConfigPageTest, ThePlusMakesANewConfig) {
     EXPECT_TRUE(menu->isEnabled());
 
     lamp->size = 0.9F;
-    click(*findText("mine"));
     std::srand(7);
     click(*findText("+"));
-    EXPECT_FLOAT_EQ(lamp->size, 0.9F) << "a name that exists already is loaded";
+    EXPECT_EQ(cards().size(), 4U);
+    EXPECT_NE(configManager().name(), name) << "the same number comes again when the game is started again";
     EXPECT_FLOAT_EQ(storedSize(name), 0.9F);
 }
 

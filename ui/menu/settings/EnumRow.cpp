@@ -14,7 +14,6 @@ float arrowRight() {
 
 void drawArrow(const RectF& box) {
     constexpr float halfWidth = 0.25F;
-    constexpr Color white{1, 1, 1, 1};
     const float right = arrowRight();
     const Vec2 tip{right - 2.5F, box.y0 + 5.346F};
     const float top = box.y0 + 2.673F;

@@ -1,12 +1,9 @@
 #include "ui/menu/settings/SettingRow.h"
 
 #include "ui/LineBuffer.h"
-#include "ui/Text.h"
 #include "ui/menu/ClickGuiMod.h"
 #include "ui/menu/MenuWindow.h"
 #include "ui/menu/Widgets.h"
-
-#include <string>
 
 namespace velmor {
 namespace {
@@ -14,11 +11,6 @@ namespace {
 constexpr float nameScale = 0.9F;
 constexpr float newScale = 0.8F;
 constexpr float newGap = 2;
-
-const std::string& newMark() {
-    static const std::string text = "NEW";
-    return text;
-}
 
 } // namespace
 
@@ -39,11 +31,10 @@ void SettingRow::drawName(float end, std::string_view suffix) const {
     const LineBuffer line;
     line.text = setting.name;
     line.text += suffix;
-    const float forMark = isMarked ? newGap + labelWidth(newMark(), newScale) : 0;
+    const float forMark = isMarked ? newGap + newMarkSize(newScale).x : 0;
     const float width = drawFittingLabel({columns.names, y + 1}, line.text, nameScale, end - columns.names - forMark);
     if (isMarked) {
-        constexpr Color red{1, 0, 0, 1};
-        drawText({columns.names + width + newGap, y + 1}, newMark(), red, newScale, 1, fontIndex::notoSans, false);
+        drawNewMark({columns.names + width + newGap, y + 1}, newScale);
     }
 }
 

@@ -27,7 +27,6 @@ using Rows = std::span<Setting* const>;
 /// True if it was clicked.
 bool drawBackButton(const RectF& box) {
     const bool clicked = drawButton(box);
-    constexpr Color white{1, 1, 1, 1};
     const float x = (box.x0 + box.x1) * 0.5F;
     const float y = (box.y0 + box.y1) * 0.5F;
     fillTriangle({x - 4, y}, {x - 1, y - 2.5F}, {x - 1, y + 2.5F}, white);
@@ -69,7 +68,7 @@ Rows rowsInView(const std::vector<Setting*>& shown, std::size_t fitting) {
     return Rows(shown).subspan(static_cast<std::size_t>(clickGuiInput.settingsScroll), fitting);
 }
 
-void drawScrollBar(const RectF& box, std::size_t count, std::size_t fitting) {
+void drawRowBar(const RectF& box, std::size_t count, std::size_t fitting) {
     const Theme& theme = menuWindow.theme;
     constexpr float radius = 1;
     RectF bar{menuWindow.panelRight() - 8.5F, box.y0 + 2.5F, menuWindow.panelRight() - 6.5F, box.y1 - 2.5F};
@@ -144,7 +143,7 @@ void drawSettingsOf(const Module& module) {
     drawBox(box, window.theme.settingsFill, window.theme.settingsOutline, window.settings->settingsCornerRadius);
     const bool scrolls = fitting < shown.size();
     if (scrolls) {
-        drawScrollBar(box, shown.size(), fitting);
+        drawRowBar(box, shown.size(), fitting);
     }
     drawRows(inView, placeColumns(scrolls));
 }

@@ -53,10 +53,8 @@ std::int32_t between(std::int32_t low, std::int32_t high, float fraction) {
 template <typename Number>
 void followMouse(const SettingRow& row, NumberField<Number>& field) {
     Setting& setting = row.setting;
-    if (row.takeLeftClick(hitBox(row))) {
-        setting.dragging = true;
-    }
-    setting.dragging = setting.dragging && isLeftHeld() && !isRightHeld();
+    // A press counts even if it is over by the time the frame is drawn.
+    setting.dragging = row.takeLeftClick(hitBox(row)) || (setting.dragging && isLeftHeld() && !isRightHeld());
     if (setting.dragging) {
         const Track track = trackOf(row);
         field.set(between(field.minValue, field.maxValue, fractionBetween(menuWindow.mouseX, track.left, track.right)));
