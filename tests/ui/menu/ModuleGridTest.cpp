@@ -192,7 +192,7 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
         menu->roundingOutlineSize = row.outline;
         frame();
         const MenuWindow& window = menuWindow;
-        const RectF card = CardGrid(row.cards, row.cards, row.padding).card(0, 0);
+        const RectF card = CardGrid::onPage(row.cards, row.cards, row.padding).card(0, 0);
         for (int step = 0; step < 200; ++step) {
             clickGuiInput.scroll = static_cast<float>(step) * 0.73F;
             for (const DrawnVertex& vertex : drawGrid()) {
