@@ -220,7 +220,7 @@ void ConfigManager::remove(const std::string& name) {
     } else if (fs::remove(*file)) {
         printChat(fmt::format("{}Deleted config {}{}{}!", chatColor::success, chatColor::name, name, chatColor::error));
     } else {
-        printChat(fmt::format("{}Failed to delete config {}{}{}!", chatColor::success, chatColor::name, name,
+        printChat(fmt::format("{}Failed to delete config {}{}{}!", chatColor::error, chatColor::name, name,
                               chatColor::error));
     }
 }

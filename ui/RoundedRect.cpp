@@ -100,7 +100,41 @@ std::uint16_t plainFlags(std::uint16_t flags) {
     return plain;
 }
 
+/// An outline that is wider than the corners are round: their circles are all outline, and the bands beside them end on
+/// the right angles of what is filled. So no place is covered twice.
+void wideOutlineVerts(const RectF& box, float stepDegrees, const Color& fill, const Color& outline, float outlineWidth,
+                      std::uint16_t flags, float r) {
+    const float width = std::min({outlineWidth, (box.x1 - box.x0) * 0.5F, (box.y1 - box.y0) * 0.5F});
+    const auto inset = [&](std::uint16_t leftOut) { return (flags & leftOut) == 0 ? std::max(width, r) : r; };
+    const RectF inner{box.x0 + inset(roundedRect::noOutlinedLeft), box.y0 + inset(roundedRect::noOutlinedTop),
+                      box.x1 - inset(roundedRect::noOutlinedRight), box.y1 - inset(roundedRect::noOutlinedBottom)};
+    if ((flags & roundedRect::noOutlinedLeft) == 0) {
+        fillRect(box.x0, box.y0 + r, inner.x0, box.y1 - r, outline);
+    }
+    if ((flags & roundedRect::noOutlinedRight) == 0) {
+        fillRect(inner.x1, box.y0 + r, box.x1, box.y1 - r, outline);
+    }
+    if ((flags & roundedRect::noOutlinedTop) == 0) {
+        fillRect(box.x0 + r, box.y0, box.x1 - r, box.y0 + r, outline);
+        fillRect(inner.x0, box.y0 + r, inner.x1, inner.y0, outline);
+    }
+    if ((flags & roundedRect::noOutlinedBottom) == 0) {
+        fillRect(inner.x0, inner.y1, inner.x1, box.y1 - r, outline);
+        fillRect(box.x0 + r, box.y1 - r, box.x1 - r, box.y1, outline);
+    }
+    if ((flags & roundedRect::noOutlinedCenter) == 0) {
+        fillRect(inner.x0, inner.y0, inner.x1, inner.y1, fill);
+    }
+    setVertexColor(outline);
+    walkCorners(box, r, stepDegrees, flags, [r](Vec2 center, Vec2 a, Vec2 b) { fanSegment(center, a, b, r); });
+}
+
 } // namespace
+
+float cornerInset(float radius, float distance) {
+    const float fromCenter = std::max(std::min(radius - distance, radius), 0.0F);
+    return radius - std::sqrt(radius * radius - fromCenter * fromCenter);
+}
 
 void roundedRectVerts(float x, float y, float w, float h, float stepDegrees, const Color& color, std::uint16_t flags,
                       float radius) {
@@ -127,6 +161,10 @@ void roundedRectOutlinedVerts(float x, float y, float w, float h, float stepDegr
     }
     const float r = fittingRadius(w, h, radius);
     const float ow = outlineWidth;
+    if (r < ow) {
+        wideOutlineVerts({x, y, x + w, y + h}, stepDegrees, fill, outline, ow, flags, r);
+        return;
+    }
     const float right = x + w;
     const float bottom = y + h;
     if ((flags & roundedRect::noOutlinedLeft) == 0) {

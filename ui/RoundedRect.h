@@ -28,6 +28,9 @@ inline constexpr std::uint16_t noOutlinedBottom = 0x80;
 inline constexpr std::uint16_t noOutlinedCenter = 0x100;
 } // namespace roundedRect
 
+/// How far a corner of that radius reaches in from one of its edges, at `distance` from the other.
+[[nodiscard]] float cornerInset(float radius, float distance);
+
 // Into the batch of triangles that is open.
 
 void roundedRectVerts(float x, float y, float w, float h, float stepDegrees, const Color& color, std::uint16_t flags,

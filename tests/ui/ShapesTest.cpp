@@ -148,7 +148,7 @@ TEST_F(ShapesTest, ShapesStayInsideTheirRectangleAndCoverIt) {
     for (const Vec2 size : {Vec2{100, 40}, Vec2{6, 60}, Vec2{9, 9}, Vec2{0.5F, 0.25F}}) {
         for (const float radius : {0.0F, 0.1F, 4.2F, 15.0F, 1e6F, infinity}) {
             for (const float step : {0.5F, 7.0F, 45.0F, 200.0F, infinity}) {
-                for (const float width : {0.0F, 0.25F}) {
+                for (const float width : {0.0F, 0.25F, 6.0F}) {
                     drawRoundedRectOutlined(10, 20, size.x, size.y, step, blue, red, width, 15, radius);
                     const Points points = placesOf(takeVertices());
                     for (const Vec2& p : points) {
@@ -157,12 +157,57 @@ TEST_F(ShapesTest, ShapesStayInsideTheirRectangleAndCoverIt) {
                             << size.x << "x" << size.y << " radius " << radius << " step " << step;
                     }
                     const float r = std::min({radius, size.x / 2, size.y / 2});
-                    const bool overlaps = width > r;
-                    if (step <= 7 && !overlaps) {
+                    if (step <= 7) {
                         const float missing = (4 - 3.14159F) * r * r;
                         EXPECT_NEAR(areaOf(points), size.x * size.y - missing, 0.002F * size.x * size.y);
                     }
                 }
+            }
+        }
+    }
+}
+
+bool covers(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
+    const auto side = [p](Vec2 from, Vec2 to) {
+        return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+    };
+    const float sides[]{side(a, b), side(b, c), side(c, a)};
+    return (sides[0] > 0 && sides[1] > 0 && sides[2] > 0) || (sides[0] < 0 && sides[1] < 0 && sides[2] < 0);
+}
+
+TEST_F(ShapesTest, AnOutlineWiderThanItsCornersCoversNothingTwice) {
+    constexpr float corner = 1 - 3.14159F / 4;
+    struct Row {
+        const char* what;
+        float radius;
+        float width;
+        int flags;
+        float outline;
+        float fill;
+    };
+    for (const Row& row :
+         {Row{"square", 0, 2, 0xF, 200 - 96, 96}, Row{"round", 1, 2, 0xF, 200 - 96 - 4 * corner, 96},
+          Row{"cut at the top", 1, 2, 0x43, 180 - 112 - 2 * corner, 112}, Row{"cut at both ends", 1, 2, 0xC0, 32, 128},
+          Row{"no left side", 1, 2, 0x15, 190 - 102 - 2 * corner, 102}, Row{"no sides", 1, 2, 0x30, 18 * 4, 18 * 6},
+          Row{"no middle", 0, 2, 0x10F, 104, 0}, Row{"all outline", 1, 50, 0xF, 200 - 4 * corner, 0}}) {
+        SCOPED_TRACE(row.what);
+        drawRoundedRectOutlined(0, 0, 20, 10, 1, blue, red, row.width, static_cast<std::uint16_t>(row.flags),
+                                row.radius);
+        const auto vertices = takeVertices();
+        Points outline, fill;
+        for (const DrawnVertex& vertex : vertices) {
+            (vertex.color == red ? outline : fill).push_back({vertex.x, vertex.y});
+        }
+        EXPECT_NEAR(areaOf(outline), row.outline, 0.01F);
+        EXPECT_NEAR(areaOf(fill), row.fill, 0.01F);
+        const Points all = placesOf(vertices);
+        for (float x = 0.113F; x < 20; x += 0.457F) {
+            for (float y = 0.071F; y < 10; y += 0.457F) {
+                int times = 0;
+                for (std::size_t i = 0; i < all.size(); i += 3) {
+                    times += covers(all[i], all[i + 1], all[i + 2], {x, y}) ? 1 : 0;
+                }
+                ASSERT_LE(times, 1) << x << ", " << y;
             }
         }
     }

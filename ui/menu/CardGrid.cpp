@@ -1,5 +1,6 @@
 #include "ui/menu/CardGrid.h"
 
+#include "ui/RoundedRect.h"
 #include "ui/menu/MenuWindow.h"
 
 #include <algorithm>
@@ -21,6 +22,12 @@ float cardLength(float padding, std::int32_t cards, float length) {
 }
 
 } // namespace
+
+CardGrid CardGrid::onPage(std::int32_t columns, std::int32_t rows, float padding) {
+    const float fromEdge = usablePadding(padding, columns, menuWindow.sectionW);
+    menuWindow.endSection(menuWindow.panelBottom() - cornerInset(menuWindow.panelRadius(), fromEdge));
+    return {columns, rows, padding};
+}
 
 CardGrid::CardGrid(std::int32_t columns, std::int32_t rows, float padding)
     : columns_(columns), paddingX_(usablePadding(padding, columns, menuWindow.sectionW)),

@@ -85,7 +85,7 @@ void carryOut(const Request& request) {
 float findMaxScroll(const CardGrid& grid, std::int32_t lastCard) {
     constexpr float roundingError = 0.01F;
     const float margin = grid.card(0, 0).y0 - menuWindow.sectionY;
-    const float below = grid.card(lastCard, 0).y1 + margin - menuWindow.panelBottom();
+    const float below = grid.card(lastCard, 0).y1 + margin - menuWindow.sectionBottom;
     return below > roundingError ? below : 0;
 }
 
@@ -119,15 +119,13 @@ Request drawCards(const CardGrid& grid, const std::vector<std::string>& names, f
 void drawConfigPage() {
     const ClickGuiMod& settings = *menuWindow.settings;
     const std::vector<std::string>& names = configList.names();
-    const CardGrid grid(settings.configsPerRow, settings.configsPerColumn, std::trunc(settings.configPadding));
+    const CardGrid grid =
+        CardGrid::onPage(settings.configsPerRow, settings.configsPerColumn, std::trunc(settings.configPadding));
     const float maxScroll = findMaxScroll(grid, static_cast<std::int32_t>(names.size()));
     clickGuiInput.scroll = std::clamp(clickGuiInput.scroll, 0.0F, maxScroll);
-    if (maxScroll > 0) {
-        drawScrollBar(maxScroll);
-    } else {
-        endScrollDrag();
-    }
+    followScrollBar(maxScroll);
     const Request request = drawCards(grid, names, clickGuiInput.scroll);
+    drawScrollBar(maxScroll);
     if (request.act != nullptr) {
         carryOut(request);
     }

@@ -9,6 +9,7 @@
 #include "ui/Pointer.h"
 #include "ui/PushedMatrix.h"
 #include "ui/RenderFrame.h"
+#include "ui/RoundedRect.h"
 #include "ui/Text.h"
 #include "ui/menu/Backdrop.h"
 #include "ui/menu/ClickGuiInput.h"
@@ -26,18 +27,22 @@
 #include "ui/menu/settings/DropDown.h"
 #include "ui/menu/settings/SettingsPage.h"
 
-#include <optional>
+#include <algorithm>
 #include <utility>
 
 namespace velmor {
 
 MenuWindow menuWindow;
 
+float MenuWindow::panelRadius() const {
+    return std::min({settings->roundingRadius, panelW * 0.5F, panelH * 0.5F});
+}
+
 RectF MenuWindow::exitButton() const {
     const float margin = (sectionY - panelY) * 0.1F;
     const float top = panelY + margin;
     const float bottom = sectionY - margin;
-    const float right = panelRight() - margin - 1;
+    const float right = panelRight() - std::max(margin + 1, cornerInset(panelRadius(), margin));
     return {right - (bottom - top), top, right, bottom};
 }
 
@@ -65,7 +70,7 @@ void placePanel() {
     window.sectionX = window.panelW * settings.moduleSectionLeft + window.panelX;
     window.sectionY = window.panelH * settings.moduleSectionTop + window.panelY;
     window.sectionW = window.panelRight() - window.sectionX;
-    window.sectionH = window.panelBottom() - window.sectionY;
+    window.endSection(window.panelBottom());
 }
 
 void drawPanel() {
@@ -98,8 +103,10 @@ void drawLogo() {
     if (!menuImages.logo.empty()) {
         const RectF exit = menuWindow.exitButton();
         const float edge = exit.y1 - exit.y0;
-        drawImage(menuImages.logo, {menuWindow.panelX + 5, menuWindow.panelY + 3}, {edge, edge}, {0, 0}, {1, 1}, true,
-                  white, 1);
+        // In a low header it is no lower than its end.
+        const float down = std::min(3.0F, 2 * (exit.y0 - menuWindow.panelY));
+        drawImage(menuImages.logo, {menuWindow.panelX + 5, menuWindow.panelY + down}, {edge, edge}, {0, 0}, {1, 1},
+                  true, white, 1);
     }
 }
 

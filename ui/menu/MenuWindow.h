@@ -28,11 +28,13 @@ struct MenuWindow {
     float panelY{};
     float panelW{};
     float panelH{};
-    /// The part of the panel that is the page's: right of the tabs and below the header, up to the panel's edges.
+    /// The part of the panel that is the page's: right of the tabs and below the header, up to the panel's edges. A
+    /// page of cards may end a bit higher (see CardGrid.h).
     float sectionX{};
     float sectionY{};
     float sectionW{};
     float sectionH{};
+    float sectionBottom{};
     /// What is under the mouse asks for this text at the end of the frame. Those who set it look at "Show Tooltips"
     /// before.
     std::string tooltip;
@@ -45,6 +47,12 @@ struct MenuWindow {
     [[nodiscard]] float panelRight() const { return panelX + panelW; }
     [[nodiscard]] float panelBottom() const { return panelY + panelH; }
     [[nodiscard]] Vec2 mouse() const { return {mouseX, mouseY}; }
+    void endSection(float bottom) {
+        sectionBottom = bottom;
+        sectionH = bottom - sectionY;
+    }
+    /// Of the corners, as far as it fits.
+    [[nodiscard]] float panelRadius() const;
     /// In the header's right corner.
     [[nodiscard]] RectF exitButton() const;
 };

@@ -30,28 +30,27 @@ const std::vector<Module*>& shownModules() {
     return shown;
 }
 
-void scrollPage(const CardGrid& grid) {
+/// How far the page can be scrolled down; 0 if nothing is below it.
+float findMaxScroll(const CardGrid& grid) {
     const ClickGuiMod& settings = *menuWindow.settings;
     const auto count = static_cast<std::int32_t>(moduleManager().countMatching(clickGuiInput.searchText));
     const std::int32_t columns = settings.modulesPerRow;
     const std::int32_t rows = settings.modulesPerColumn;
     if (count < rows * columns) {
-        clickGuiInput.scroll = 0;
-        endScrollDrag();
-        return;
+        return 0;
     }
     const float rowsAbove = static_cast<float>(count) / static_cast<float>(columns) - static_cast<float>(rows) + 1;
-    const float maxScroll = rowsAbove * grid.rowHeight();
-    clickGuiInput.scroll = std::clamp(clickGuiInput.scroll, 0.0F, maxScroll + 1);
-    drawScrollBar(maxScroll);
+    return rowsAbove * grid.rowHeight();
 }
 
 } // namespace
 
 void drawModuleGrid() {
     const ClickGuiMod& settings = *menuWindow.settings;
-    const CardGrid grid(settings.modulesPerRow, settings.modulesPerColumn, settings.modulePadding);
-    scrollPage(grid);
+    const CardGrid grid = CardGrid::onPage(settings.modulesPerRow, settings.modulesPerColumn, settings.modulePadding);
+    const float maxScroll = findMaxScroll(grid);
+    clickGuiInput.scroll = std::clamp(clickGuiInput.scroll, 0.0F, maxScroll > 0 ? maxScroll + 1 : 0);
+    followScrollBar(maxScroll);
     std::int32_t cell = 0;
     for (Module* module : shownModules()) {
         const RectF card = grid.card(cell++, clickGuiInput.scroll);
@@ -59,6 +58,7 @@ void drawModuleGrid() {
             drawModuleCard(*module, card);
         }
     }
+    drawScrollBar(maxScroll);
 }
 
 } // namespace velmor

@@ -29,8 +29,10 @@ ClippedBox clip(RectF box, float radius, float margin, std::uint16_t noTop, std:
         clipped.box.y0 = menuWindow.sectionY - radius;
         clipped.flags = (clipped.flags & ~upperCorners) | noTop;
     }
-    if (box.y1 > menuWindow.panelBottom() - margin) {
-        clipped.box.y1 = menuWindow.panelBottom() + radius;
+    // A page that ends above the panel's outline has no need of the margin, and its last cards are whole.
+    constexpr float roundingError = 0.01F;
+    if (box.y1 > std::min(menuWindow.sectionBottom + roundingError, menuWindow.panelBottom() - margin)) {
+        clipped.box.y1 = menuWindow.sectionBottom + radius;
         clipped.flags = (clipped.flags & ~lowerCorners) | noBottom;
     }
     return clipped;
@@ -40,15 +42,15 @@ ClippedBox clip(RectF box, float radius, float margin, std::uint16_t noTop, std:
 
 bool isOnPage(const RectF& box, float radius) {
     const float r = usableRadius(box, radius);
-    return box.y0 + r < menuWindow.panelBottom() && box.y1 - r > menuWindow.sectionY;
+    return box.y0 + r < menuWindow.sectionBottom && box.y1 - r > menuWindow.sectionY;
 }
 
 bool isWhollyOnPage(const RectF& box) {
-    return box.y0 >= menuWindow.sectionY && box.y1 <= menuWindow.panelBottom();
+    return box.y0 >= menuWindow.sectionY && box.y1 <= menuWindow.sectionBottom;
 }
 
 RectF partOnPage(const RectF& box) {
-    return {box.x0, std::max(box.y0, menuWindow.sectionY), box.x1, std::min(box.y1, menuWindow.panelBottom())};
+    return {box.x0, std::max(box.y0, menuWindow.sectionY), box.x1, std::min(box.y1, menuWindow.sectionBottom)};
 }
 
 void drawBoxOnPage(const RectF& box, const Color& fill, const Color& outline, float radius) {

@@ -37,6 +37,7 @@ struct Track {
     float thumb;
     float maxScroll;
 
+    [[nodiscard]] bool isShown() const { return maxScroll > 0 && length > gap; }
     [[nodiscard]] float slack() const { return length - thumb; }
 };
 
@@ -54,37 +55,36 @@ RectF placeThumb(const Track& track) {
     return {right - 3, top, right - 1, top + track.thumb - gap};
 }
 
-void followMouse(const Track& track) {
+} // namespace
+
+void followScrollBar(float maxScroll) {
+    const Track track = makeTrack(maxScroll);
+    if (!track.isShown()) {
+        drag.active = false;
+        return;
+    }
     const float mouseY = menuWindow.mouseY;
     if (takeLeftClick(placeThumb(track))) {
         drag = {true, readRelaxed(pointer.leftPresses), mouseY};
     }
     drag.active = drag.isHeld();
     if (drag.active) {
-        const float scrollPerUnit = track.slack() > 0 ? track.maxScroll / track.slack() : 0;
+        const float scrollPerUnit = track.slack() > 0 ? maxScroll / track.slack() : 0;
         clickGuiInput.scroll =
-            std::clamp(clickGuiInput.scroll + scrollPerUnit * (mouseY - drag.lastY), 0.0F, track.maxScroll);
+            std::clamp(clickGuiInput.scroll + scrollPerUnit * (mouseY - drag.lastY), 0.0F, maxScroll);
         drag.lastY = mouseY;
     }
 }
 
-} // namespace
-
 void drawScrollBar(float maxScroll) {
     const Track track = makeTrack(maxScroll);
-    if (!(track.length > gap)) {
-        endScrollDrag();
+    if (!track.isShown()) {
         return;
     }
-    followMouse(track);
     const RectF thumb = placeThumb(track);
     const bool lit = drag.active || isUnderMouse(thumb);
     drawPlainBox(thumb, lit ? menuWindow.theme.accentHover : menuWindow.theme.accent,
                  menuWindow.settings->roundingRadius);
-}
-
-void endScrollDrag() {
-    drag.active = false;
 }
 
 } // namespace velmor

@@ -20,6 +20,8 @@ namespace {
 
 /// What a label leaves free at both ends of its button.
 constexpr float labelMargin = 3;
+/// Below that a tab's label is shown as the tooltip as well.
+constexpr float readableScale = 0.4F;
 constexpr float copyPathScale = 0.75F;
 
 struct Tab {
@@ -59,7 +61,11 @@ void drawTab(const Tab& tab, const RectF& box, float labelScale) {
         fill = litFill(theme.buttonFill, theme.buttonHover);
     }
     drawBox(box, fill, theme.buttonOutline, menuWindow.settings->buttonCornerRadius);
-    drawCenteredLabel({box.x0 + labelMargin, box.y0, box.x1 - labelMargin, box.y1}, tab.label, labelScale);
+    const RectF label{box.x0 + labelMargin, box.y0, box.x1 - labelMargin, box.y1};
+    drawCenteredLabel(label, tab.label, labelScale);
+    if (isUnderMouse(box) && fittingScale(tab.label, labelScale, label.x1 - label.x0) < readableScale) {
+        offerTooltip(tab.label);
+    }
     if (takeLeftClick(box)) {
         openTab(tab.page);
     }

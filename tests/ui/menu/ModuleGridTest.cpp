@@ -190,14 +190,20 @@ TEST_F(ModuleGridTest, NothingLeavesThePageOrItsCard) {
         menu->modulePadding = row.padding;
         menu->moduleCornerRadius = menu->buttonCornerRadius = row.radius;
         menu->roundingOutlineSize = row.outline;
+        menu->roundingRadius = 15;
         frame();
         const MenuWindow& window = menuWindow;
-        const RectF card = CardGrid(row.cards, row.cards, row.padding).card(0, 0);
+        const float panelRadius = window.panelRadius();
+        const RectF card = CardGrid::onPage(row.cards, row.cards, row.padding).card(0, 0);
         for (int step = 0; step < 200; ++step) {
             clickGuiInput.scroll = static_cast<float>(step) * 0.73F;
             for (const DrawnVertex& vertex : drawGrid()) {
                 ASSERT_TRUE(vertex.x >= window.sectionX - lineWidth && vertex.x <= window.panelRight() + lineWidth);
                 ASSERT_TRUE(vertex.y >= window.sectionY - lineWidth && vertex.y <= window.panelBottom() + lineWidth);
+                const float intoCornerX = vertex.x - (window.panelRight() - panelRadius);
+                const float intoCornerY = vertex.y - (window.panelBottom() - panelRadius);
+                ASSERT_TRUE(intoCornerX <= 0 || intoCornerY <= 0 ||
+                            std::hypot(intoCornerX, intoCornerY) <= panelRadius + lineWidth);
             }
             for (const DrawnText& text : takeTexts()) {
                 ASSERT_LE(6 * text.scale * static_cast<float>(text.text.size()), card.x1 - card.x0);
@@ -239,6 +245,12 @@ TEST_F(ModuleGridTest, TheScrollBarIsDraggedUntilItIsLetGo) {
         frame();
         clickGuiInput.searchText.clear();
     });
+
+    menu->modulePadding = 0;
+    frame();
+    EXPECT_GE(drawGrid().back().x, menuWindow.panelRight() - 3) << "over the cards";
+    press(thumb);
+    EXPECT_EQ(menuPage, MenuPage::Modules) << "and its click isn't theirs";
 }
 
 TEST_F(ModuleGridTest, TheToggleShowsTheState) {

@@ -4,6 +4,7 @@
 #include "modules/Module.h"
 #include "ui/LineBuffer.h"
 #include "ui/Pointer.h"
+#include "ui/RoundedRect.h"
 #include "ui/Shapes.h"
 #include "ui/menu/ClickGuiInput.h"
 #include "ui/menu/ClickGuiMod.h"
@@ -110,12 +111,14 @@ float widthShare(float share, float largestShare, float room) {
 
 RowColumns placeColumns(bool besideScrollBar) {
     const float pageRight = menuWindow.panelRight();
+    // Out of a very round corner of the box, in which the first row would stand.
+    const float inward = std::max(cornerInset(menuWindow.settings->settingsCornerRadius, 2.5F) - 2, 0.0F);
     RowColumns columns{};
-    columns.names = menuWindow.sectionX + 7;
+    columns.names = menuWindow.sectionX + 7 + inward;
     columns.widgets = menuWindow.sectionX + widthShare(0.33F, 0.6F, 80);
     columns.right = pageRight - 10;
     columns.boxLeft = pageRight - 5 - widthShare(0.3F, 0.45F, 55);
-    columns.boxRight = besideScrollBar ? columns.right : pageRight - 5;
+    columns.boxRight = besideScrollBar ? columns.right : pageRight - 5 - inward;
     return columns;
 }
 
