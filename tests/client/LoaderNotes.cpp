@@ -12,7 +12,7 @@ namespace velmor::test {
 namespace {
 
 struct Place {
-    const char* library{};
+    const char* path{};
     char* begin{};
     std::size_t size{};
 };
@@ -25,7 +25,7 @@ void noteLibrary(const char* library) {
     noted = {library};
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
-            if (std::strcmp(info->dlpi_name, noted.library) != 0) {
+            if (std::strcmp(info->dlpi_name, noted.path) != 0) {
                 return 0;
             }
             noted.begin = reinterpret_cast<char*>(info->dlpi_addr);
