@@ -100,7 +100,7 @@ bool drawExitButton() {
     static const std::string label = "X";
     const TriangleBatch batch;
     const RectF box = menuWindow.exitButton();
-    drawCenteredLabel(box, label, 1.0F);
+    drawCenteredLabel(box, label, scaleInHeight(1.0F, box.y1 - box.y0));
     return drawButton(box);
 }
 
