@@ -42,7 +42,10 @@ RectF MenuWindow::exitButton() const {
     const float margin = (sectionY - panelY) * 0.1F;
     const float top = panelY + margin;
     const float bottom = sectionY - margin;
-    const float right = panelRight() - std::max(margin + 1, cornerInset(panelRadius(), margin));
+    // Its round corner stays within the panel's: a point within one that is smaller by the button's radius.
+    const float ownRadius = std::min(settings->buttonCornerRadius, (bottom - top) * 0.5F);
+    const float inset = cornerInset(std::max(panelRadius() - ownRadius, 0.0F), margin);
+    const float right = panelRight() - std::max(margin + 1, inset);
     return {right - (bottom - top), top, right, bottom};
 }
 
@@ -95,7 +98,7 @@ bool drawExitButton() {
     static const std::string label = "X";
     const TriangleBatch batch;
     const RectF box = menuWindow.exitButton();
-    drawCenteredLabel(box, label, 1.0F);
+    drawCenteredLabel(box, label, scaleInHeight(1.0F, box.y1 - box.y0));
     return drawButton(box);
 }
 

@@ -47,6 +47,7 @@ struct MenuWindow {
     [[nodiscard]] float panelRight() const { return panelX + panelW; }
     [[nodiscard]] float panelBottom() const { return panelY + panelH; }
     [[nodiscard]] Vec2 mouse() const { return {mouseX, mouseY}; }
+    /// Has the page end at that height.
     void endSection(float bottom) {
         sectionBottom = bottom;
         sectionH = bottom - sectionY;

@@ -29,11 +29,14 @@ RectF searchBox() {
 
 void drawMagnifier(const RectF& box) {
     const float middle = (box.y0 + box.y1) * 0.5F;
+    // In a low box it is smaller.
+    const float size = std::clamp((box.y1 - box.y0) / 6, 0.0F, 1.0F);
     const Vec2 lens{box.x0 + 5, middle};
-    constexpr float rim = 1.5F;
-    constexpr float rimDiagonal = rim * 0.7071F;
+    const float rim = 1.5F * size;
+    const float rimDiagonal = rim * 0.7071F;
     drawEllipseOutline(lens, {rim, rim}, menuWindow.theme.accentOutline, menuWindow.settings->roundingSmoothness, 0.2F);
-    drawLine({lens.x + rimDiagonal, lens.y + rimDiagonal}, {box.x0 + 8, middle + 2.75F}, 0.2F, {1, 1, 1, 1});
+    drawLine({lens.x + rimDiagonal, lens.y + rimDiagonal}, {lens.x + 3 * size, middle + 2.75F * size}, 0.2F,
+             {1, 1, 1, 1});
 }
 
 bool caretIsShown() {
@@ -47,13 +50,14 @@ void drawTyped(const RectF& box) {
     const LineBuffer line;
     line.text = clickGuiInput.searchText;
     const float left = box.x0 + 10;
-    while (!line.text.empty() && left + labelWidth(line.text, textScale) > box.x1 - 5) {
+    const float scale = scaleInHeight(textScale, box.y1 - box.y0);
+    while (!line.text.empty() && left + labelWidth(line.text, scale) > box.x1 - 5) {
         line.text.erase(line.text.begin());
     }
     if (caretIsShown()) {
         line.text += '_';
     }
-    drawLabel({left, (box.y0 + box.y1 - labelHeight(textScale)) * 0.5F}, line.text, textScale);
+    drawLabel({left, (box.y0 + box.y1 - labelHeight(scale)) * 0.5F}, line.text, scale);
 }
 
 } // namespace

@@ -125,6 +125,14 @@ float fittingScale(const std::string& text, float scale, float width) {
     return wanted > room ? scale * room / wanted : scale;
 }
 
+float scaleInHeight(float scale, float height) {
+    // Above and below the letters a line is empty.
+    constexpr float lettersOfLine = 0.8F;
+    const float letters = labelHeight(scale) * lettersOfLine;
+    const float room = std::max(height, 0.0F);
+    return letters > room ? scale * room / letters : scale;
+}
+
 float labelWidth(const std::string& text, float scale) {
     return textWidth(text, scale, fontIndex::notoSans);
 }

@@ -53,6 +53,9 @@ void drawNewMark(Vec2 position, float scale);
 /// The largest scale up to `scale` in which `text` is at most `width` wide.
 [[nodiscard]] float fittingScale(const std::string& text, float scale, float width);
 
+/// The largest scale up to `scale` in which the letters of a line are at most `height` high.
+[[nodiscard]] float scaleInHeight(float scale, float height);
+
 /// In the menu's font.
 [[nodiscard]] float labelWidth(const std::string& text, float scale);
 [[nodiscard]] float labelHeight(float scale);
