@@ -17,7 +17,7 @@ enum class Anchor : std::int32_t { TopLeft = 0, TopRight = 1, BottomLeft = 2, Bo
 /// `x` and `y` lead from the anchored corner to the element's top left corner, so on a right or bottom anchor they hold
 /// the element's own size too; that is what keeps it in its corner when the window changes size. Both at -1 mean that
 /// the element was never placed. Everything here is in UI units and belongs to the render thread, but for a config that
-/// loads.
+/// loads and a drag in the HUD editor.
 class HudModule : public Module {
 public:
     /// Gives an element that was never placed its place of first use.
