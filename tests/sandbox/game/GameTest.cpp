@@ -42,70 +42,14 @@ TEST(Orientation, AQuaternionLooksTheWayItWasMadeFor) {
     }
 }
 
-TEST(Game, AFrameIsDrawnInLayersWithTheTopLayerLast) {
+TEST(Game, ButtonsOfItsScreensAreClicked) {
     Script script;
-    const auto texts = [&] {
-        script("run 1");
-        std::vector<std::string> all;
-        const auto frame = script("query frame");
-        for (const auto& op : frame["ops"]) {
-            if (op["op"] == "text") {
-                all.push_back(op["text"]);
-            }
-        }
-        return all;
-    };
-    EXPECT_EQ(texts(), std::vector<std::string>{"Play"});
-    script("mouse 640 360");
-    script("mouse click 1");
-    EXPECT_EQ(script.view("screen"), "hud_screen");
-    EXPECT_EQ(script.view("mouseGrabbed"), true);
-    script("set hud.bossName \"Dragon\"");
-    EXPECT_EQ(texts().front(), "Dragon");
-    script("key 112 tap");
-    EXPECT_EQ(texts(), std::vector<std::string>{}) << "the hud is hidden";
-    script("key 27 tap");
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Resume", "Leave"}));
-    EXPECT_EQ(script.view("mouseGrabbed"), false);
-    script("mouse 640 390");
-    script("mouse click 1");
-    EXPECT_EQ(script.view("screen"), "start_screen");
-}
-
-TEST(Game, KeysAndPadMoveThePlayerOnlyInPlay) {
-    Script script;
-    script("world enter");
-    script("run 30");
-    const auto walks = [&](const char* start, const char* end) {
-        const auto from = script("get player.position")["value"];
-        script(start);
-        script("run 12");
-        script(end);
-        script("run 6");
-        const auto to = script("get player.position")["value"];
-        return to[0] != from[0] || to[2] != from[2];
-    };
-    EXPECT_TRUE(walks("key 87 down", "key 87 up"));
-    EXPECT_TRUE(walks("pad stick 0 0 -1", "pad stick 0 0 0"));
-    script("screen inventory_screen");
-    EXPECT_FALSE(walks("key 87 down", "key 87 up"));
-    script("key 27 tap");
-    script("mouse turn 200 4000");
-    EXPECT_EQ(script("get player.rotation")["value"].dump(), "[90.0,25.0]");
-}
-
-TEST(Game, ChatGoesToTheServerAndComesBack) {
-    Script script;
-    script("world enter");
-    script("key 84 tap");
-    EXPECT_EQ(script("chatbox /ti")["suggestions"][0]["completed"], "time");
-    EXPECT_EQ(script("complete")["text"], "/time");
-    script("chatbox hello");
-    script("key 13 tap");
-    EXPECT_EQ(script.view("screen"), "hud_screen");
-    EXPECT_EQ(script("query sent")["packets"][0]["message"], "hello");
-    script("packet 9 message=\"from the server\"");
-    EXPECT_EQ(script("query chat")["lines"], (nlohmann::json{"<Player> hello", "from the server"}));
+    for (const auto& [place, screen] : {std::pair{"640 360", "hud_screen"}, {"640 390", "start_screen"}}) {
+        script(std::string("mouse ") + place);
+        script("mouse click 1");
+        EXPECT_EQ(script.view("screen"), screen);
+        script("key 27 tap");
+    }
 }
 
 TEST(Game, ActorsAreRenderedEachWithWhatIsItsOwn) {

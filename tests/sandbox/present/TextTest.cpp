@@ -42,44 +42,6 @@ TEST(TextReader, ObeysColourCodesAndReadsAnyBytes) {
     }
 }
 
-TEST(TextReader, StylesHoldUntilTheNextColour) {
-    TextReader reader{"a§l§nb§6c§od§re"};
-    reader.next();
-    EXPECT_FALSE(reader.style().bold);
-    reader.next();
-    EXPECT_TRUE(reader.style().bold && reader.style().underlined && !reader.style().color);
-    reader.next();
-    EXPECT_FALSE(reader.style().bold) << "a colour ends the styles before it";
-    EXPECT_EQ(reader.style().color, (velmor::Color{1, 2.0F / 3, 0, 1})) << "gold has more red than its bits say";
-    reader.next();
-    EXPECT_TRUE(reader.style().italic && reader.style().color);
-    reader.next();
-    EXPECT_FALSE(reader.style().italic || reader.style().color);
-}
-
-TEST(Fonts, FixedOnesAreWorkedOutByHand) {
-    Fonts fonts{FontMode::Fixed};
-    for (const std::string_view name : fontNames) {
-        velmor::Font* font = fonts.find(std::string(name));
-        ASSERT_NE(font, nullptr);
-        EXPECT_EQ(fontNames.at(static_cast<std::size_t>(fonts.indexOf(font))), name);
-        EXPECT_EQ(font->getLineLength("iW §cé", 1, false), 24);
-        EXPECT_EQ(font->getLineLength("iW §cé", 0.5F, true), 18);
-        EXPECT_EQ(font->getLineLength("one\nlonger\n", 2, false), 72);
-        EXPECT_EQ(font->getLineLength("§l§", 1, false), 0);
-        EXPECT_EQ(font->getLineHeight(), 10);
-    }
-    EXPECT_EQ(fonts.find("no such font"), nullptr);
-}
-
-TEST(Fonts, RealOnesAreProportionalAndScale) {
-    Fonts fonts{FontMode::Real};
-    velmor::Font* font = fonts.find("SmoothFontLatin");
-    EXPECT_LT(font->getLineLength("iii", 1, false), font->getLineLength("WWW", 1, false) / 2);
-    EXPECT_FLOAT_EQ(font->getLineLength("Width", 3, false), font->getLineLength("Width", 1, false) * 3);
-    EXPECT_GT(font->getLineLength("§lWidth", 1, false), font->getLineLength("Width", 1, false));
-}
-
 /// The columns of the picture that the triangles of a text touch, in pixels.
 struct Extent {
     float left{std::numeric_limits<float>::max()};

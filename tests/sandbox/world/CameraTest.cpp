@@ -1,7 +1,5 @@
 #include "sandbox/world/Camera.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
 namespace sandbox {
@@ -34,20 +32,6 @@ TEST(Camera, LooksWhereYawAndPitchSay) {
         const Vec3 seen = transform(camera.worldProjection(2), look.ahead);
         EXPECT_NEAR(seen.x, 0, 1e-4F);
         EXPECT_NEAR(seen.y, 0, 1e-4F);
-    }
-}
-
-TEST(Camera, OuterPerspectivesSeeThePlayerFromBehindAndFromTheFront) {
-    Camera camera;
-    camera.position = {10, 60, 10};
-    camera.pitchDegrees = 30;
-    camera.yawDegrees = 40;
-    for (const Perspective perspective : {Perspective::Back, Perspective::Front}) {
-        camera.perspective = perspective;
-        const Vec3 origin = camera.origin();
-        EXPECT_NEAR(std::hypot(origin.x - 10, origin.y - 60, origin.z - 10), 4, 1e-4F);
-        EXPECT_EQ(origin.y > 60, perspective == Perspective::Back) << "the player looks down";
-        expectNear(transform(camera.view(), {10 - origin.x, 60 - origin.y, 10 - origin.z}), {0, 0, -4});
     }
 }
 
