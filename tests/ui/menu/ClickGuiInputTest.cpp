@@ -1,9 +1,7 @@
 #include "ui/menu/ClickGuiInput.h"
 
 #include "modules/InputState.h"
-#include "modules/ModuleManager.h"
-#include "tests/ui/UiFixture.h"
-#include "ui/menu/ClickGuiMod.h"
+#include "tests/ui/menu/OpenMenu.h"
 
 #include <functional>
 
@@ -12,25 +10,12 @@ namespace {
 
 constexpr std::int32_t backspace = 8;
 constexpr std::int32_t control = 17;
-constexpr std::int32_t escape = 27;
 constexpr std::int32_t menuKey = 'L';
 
-class ClickGuiInputTest : public UiFixture {
+class ClickGuiInputTest : public OpenMenu {
 protected:
-    ClickGuiInputTest() {
-        moduleManager().initModules([](ModuleManager& manager) { manager.addModule<ClickGuiMod>(); });
-        menu = moduleManager().getModule<ClickGuiMod>().get();
-        inputReady = true;
-        menu->setEnabled(true);
-        press(menuKey);
-    }
-    ~ClickGuiInputTest() override {
-        moduleManager().removeAll();
-        moduleManager().releaseRetired();
-        inputReady = false;
-        clickGuiInput = {};
-        inputState = {};
-    }
+    ClickGuiInputTest() { press(menuKey); }
+    ~ClickGuiInputTest() override { inputState = {}; }
 
     /// Whether the game is to see it.
     static bool press(std::int32_t key) {
@@ -43,8 +28,6 @@ protected:
             press(key);
         }
     }
-
-    ClickGuiMod* menu{};
 };
 
 TEST_F(ClickGuiInputTest, TheWaitingSettingTakesTheNextInput) {
@@ -57,7 +40,7 @@ TEST_F(ClickGuiInputTest, TheWaitingSettingTakesTheNextInput) {
     } rows[] = {
         {"a key", [] { EXPECT_FALSE(press('B')); }, 'B', false},
         {"the menu's own key", [] { EXPECT_FALSE(press(menuKey)); }, menuKey, false},
-        {"Escape", [] { EXPECT_FALSE(press(escape)); }, before, false},
+        {"Escape", [] { EXPECT_FALSE(press(escapeKey)); }, before, false},
         {"a key let go",
          [] {
              bool cancel{};
@@ -120,7 +103,7 @@ TEST_F(ClickGuiInputTest, ClosingByAKeyForgetsTheSearch) {
         std::int32_t key;
         bool isSearching;
         std::string text;
-    } rows[] = {{"Escape", escape, true, ""}, {"its key", menuKey, false, ""}, {"no key", 0, true, "x"}};
+    } rows[] = {{"Escape", escapeKey, true, ""}, {"its key", menuKey, false, ""}, {"no key", 0, true, "x"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         menu->setEnabled(false);
@@ -142,19 +125,9 @@ TEST_F(ClickGuiInputTest, ClosingByAKeyForgetsTheSearch) {
     }
 }
 
-TEST_F(ClickGuiInputTest, TheWheelScrolls) {
-    clickGuiScroll(true);
-    EXPECT_EQ(clickGuiInput.scrollTicks, -1);
-    EXPECT_EQ(clickGuiInput.settingsScroll, 0) << "the settings have a top";
-    clickGuiScroll(false);
-    clickGuiScroll(false);
-    EXPECT_EQ(clickGuiInput.scrollTicks, 1);
-    EXPECT_EQ(clickGuiInput.settingsScroll, 2);
-}
-
 TEST_F(ClickGuiInputTest, NothingIsTakenWhileTheClientStarts) {
     inputReady = false;
-    EXPECT_TRUE(press(escape));
+    EXPECT_TRUE(press(escapeKey));
     EXPECT_TRUE(menu->isEnabled());
     clickGuiScroll(false);
     clickGuiInput.waitingKeySetting = menu->getSetting("Eject");

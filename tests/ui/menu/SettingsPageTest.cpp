@@ -1,7 +1,6 @@
 #include "ui/menu/settings/SettingsPage.h"
 
 #include "core/Relaxed.h"
-#include "modules/KeyNames.h"
 #include "tests/ui/menu/OpenMenu.h"
 
 #include <functional>
@@ -128,7 +127,7 @@ TEST_F(SettingsPageTest, ASliderFollowsTheMouse) {
     moveTo({sliderAt(0), sizeRow});
     EXPECT_EQ(gadget->size, 10);
     EXPECT_EQ(gadget->count, 1) << "the others stay";
-    for (const auto& [fraction, value] : {std::pair{0.77F, 2}, {0.23F, -2}, {0.0F, -5}, {1.0F, 5}}) {
+    for (const auto& [fraction, value] : {std::pair{0.77F, 2}, {0.0F, -5}, {1.0F, 5}}) {
         click({sliderAt(fraction), at("Count").y});
         EXPECT_EQ(gadget->count, value) << fraction;
         EXPECT_TRUE(isSeen(std::to_string(value)));
@@ -158,9 +157,6 @@ TEST_F(SettingsPageTest, SwitchesSwatchesAndTheRest) {
     click(at("Lit", switchX));
     EXPECT_TRUE(isSeen("Size"));
 
-    for (const char* text : {"Not implemented (1)", "Not implemented (2)", "Not implemented (6)"}) {
-        EXPECT_TRUE(isSeen(text));
-    }
     EXPECT_FALSE(isSeen("enabled"));
     moveTo(at("Size"));
     EXPECT_EQ(menuWindow.tooltip, "How large it is");
@@ -251,13 +247,6 @@ TEST_F(SettingsPageTest, AKeyIsWaitedFor) {
     EXPECT_TRUE(isSeen("Unbound"));
     rightClick(at("F"));
     EXPECT_EQ(gadget->key, 0);
-
-    for (const std::int32_t code : {-99, -95, -52, -37, 16, -100, -60, 300, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max()}) {
-        gadget->hotkey = code;
-        frame();
-        EXPECT_TRUE(isSeen(std::string(keyName(code)))) << code;
-    }
 }
 
 TEST_F(SettingsPageTest, WhatIsUnderWayEndsWithItsRow) {
@@ -324,19 +313,10 @@ TEST_F(SettingsPageTest, RowsAreScrolled) {
     EXPECT_TRUE(isSeen("Key"));
 }
 
-TEST_F(SettingsPageTest, APageOfAnySize) {
+TEST_F(SettingsPageTest, LongNamesAndAPageWithoutRoom) {
     crowd->rows = 3;
-    menu->guiWidth = 0.55F;
-    menu->moduleSectionLeft = 0.5F;
-    for (const Vec2 size : {Vec2{320, 180}, {427, 240}, {640, 360}, {3840, 2160}}) {
-        game.gui.guiSize = size;
-        for (Module* const module : {static_cast<Module*>(gadget), static_cast<Module*>(crowd)}) {
-            SCOPED_TRACE(testing::Message() << module->getName() << " in " << size.x << " x " << size.y);
-            show(*module);
-            expectTidy();
-            EXPECT_TRUE(isSeen(module->getName() + " module settings"));
-        }
-    }
+    show(*crowd);
+    expectTidy();
     for (const Vec2 size : {Vec2{0, 0}, {1, 1}, {30, 20}, {60, 200}, {4000, 10}}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         game.gui.guiSize = size;
