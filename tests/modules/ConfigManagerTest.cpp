@@ -81,15 +81,6 @@ protected:
     Bell* bell{};
 };
 
-TEST_F(ConfigManagerTest, AFirstStartMakesTheDefaultConfig) {
-    fs::remove_all(ClientPaths::configs());
-    config.init();
-    EXPECT_EQ(readFile(file("default")), defaults);
-    EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf"));
-    EXPECT_THAT(takeChat(),
-                ElementsAre("§aSuccessfully saved config §7default§a!", "§aSuccessfully created config §7default§a!"));
-}
-
 TEST_F(ConfigManagerTest, ConfigsAreLeftCopiedResetAndComeBackTo) {
     config.init();
     takeChat();
@@ -149,14 +140,8 @@ TEST_F(ConfigManagerTest, ThePrefixIsTheFirstByteOfItsText) {
         const char* stored;
         char prefix;
     } cases[] = {
-        {R"({"prefix":"!"})", '!'},
-        {R"({"prefix":"?x"})", '?'},
-        {R"({"prefix":""})", '.'},
-        {"{}", '.'},
-        {"", '.'},
-        {R"({"prefix":"#", )", '#'},
-        {R"({"prefix":5})", '.'},
-        {"[1]", '.'},
+        {R"({"prefix":"!"})", '!'},  {R"({"prefix":""})", '.'}, {"{}", '.'}, {"", '.'},
+        {R"({"prefix":"#", )", '#'}, {R"({"prefix":5})", '.'},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.stored);

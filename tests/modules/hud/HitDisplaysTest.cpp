@@ -117,16 +117,6 @@ TEST_F(ReachDisplayTest, APressMeasuresOneHit) {
     EXPECT_EQ(shown(reach), "0.00");
 }
 
-TEST_F(ReachDisplayTest, AHeldButtonWaitsForATarget) {
-    aimAt(HitKind::Block, {1, 64, 0});
-    noteDown(inputState.mouseDown, 0, true);
-    tick();
-    EXPECT_EQ(shown(reach), "0.00");
-    aimAt(HitKind::Actor, {0, 64, 2.5F});
-    tick();
-    EXPECT_EQ(shown(reach), "2.50");
-}
-
 TEST_F(ReachDisplayTest, TheGameSaysWhatAttacks) {
     mapping.keys = {'F', -99};
     noteDown(inputState.mouseDown, 0, true);

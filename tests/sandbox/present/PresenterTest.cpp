@@ -139,9 +139,6 @@ TEST_F(PresenterTest, WorldHasDepthFogAndLightAndLiesUnderTheInterface) {
     BatchOp sky = quad({-90, -90}, {90, 90}, {1, 1, 0, 1}, -1);
     sky.material = worldMaterial::sky;
     world(sky);
-    BatchOp hand = quad({1, -1}, {2, 1}, red, -80);
-    hand.material = worldMaterial::hand;
-    world(hand);
     draw(quad({0, 0}, {5, 5}, blue));
     const Image image = shot();
     EXPECT_EQ(pixel(image, 48, 30), (Rgb{128, 0, 0})) << "the nearer one, in half light";

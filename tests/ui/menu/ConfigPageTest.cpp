@@ -162,38 +162,31 @@ TEST_F(ConfigPageTest, ThePlusMakesANewConfig) {
     EXPECT_FLOAT_EQ(storedSize(name), 0.9F);
 }
 
-TEST_F(ConfigPageTest, AHostileFolderGivesAMessage) {
+TEST_F(ConfigPageTest, WhatGoesWrongIsToldAndTheMenuStays) {
     const auto noFolder = [] {
         fs::remove_all(ClientPaths::configs());
         writeFile(ClientPaths::root() / "Configs", "");
     };
     const auto vanish = [] { fs::remove(file("other")); };
     const auto wrongType = [] { writeFile(file("other"), R"({"Lamp":{"Size":"big"},"ClickGui":{"enabled":7}})"); };
-    struct Row {
-        const char* what;
-        std::function<void()> happens;
-        const char* target;
-        const char* message;
-    };
-    for (const Row& row : {
-             Row{"load, wrong type", wrongType, "other", "Not all of config §7other"},
-             Row{"load, no folder", noFolder, "other", "can't be used"},
-             Row{"save, no folder", noFolder, "SAVE", "can't be used"},
-             Row{"remove, gone", vanish, "DEL", "Could not delete"},
-             Row{"remove, no folder", noFolder, "DEL", "can't be used"},
-             Row{"new, no folder", noFolder, "+", "can't be used"},
-         }) {
-        SCOPED_TRACE(row.what);
+    const std::tuple<const char*, std::function<void()>, const char*> rows[] = {
+        {"other", wrongType, "Not all of config §7other"},
+        {"other", noFolder, "can't be used"},
+        {"SAVE", noFolder, "can't be used"},
+        {"DEL", vanish, "Could not delete"},
+        {"DEL", noFolder, "can't be used"},
+        {"+", noFolder, "can't be used"}};
+    for (const auto& [target, happens, message] : rows) {
+        SCOPED_TRACE(testing::Message() << target << ", " << message);
         fs::remove_all(ClientPaths::root() / "Configs");
         configManager().saveAs("mine");
         addConfig("other", "0.7");
         wait(1000);
         takeChat();
-        const std::string target = row.target;
-        const auto place = target == "SAVE" || target == "DEL" ? findButton("other", target) : findText(target);
-        row.happens();
-        click(place.value());
-        EXPECT_THAT(takeChat(), testing::Contains(HasSubstr(row.message)));
+        const Vec2 place = findButton("other", target).value_or(findText(target).value_or(Vec2{}));
+        happens();
+        click(place);
+        EXPECT_THAT(takeChat(), testing::Contains(HasSubstr(message)));
         EXPECT_TRUE(menu->isEnabled());
         EXPECT_TRUE(findText("+"));
     }

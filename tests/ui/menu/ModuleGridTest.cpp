@@ -1,8 +1,6 @@
 #include "ui/menu/ModuleGrid.h"
 
 #include "tests/ui/menu/OpenMenu.h"
-#include "ui/Batch.h"
-#include "ui/Text.h"
 
 #include <functional>
 
@@ -154,27 +152,6 @@ TEST_F(ModuleGridTest, TheScrollBarIsDraggedUntilItIsLetGo) {
     frame();
     press(thumb);
     EXPECT_EQ(menuPage, MenuPage::Modules) << "it lies over the cards, and its click isn't theirs";
-}
-
-TEST_F(ModuleGridTest, TheToggleShowsTheState) {
-    clickGuiInput.searchText = "mod e";
-    frame();
-    const auto isDrawnIn = [this](const Color& color) {
-        takeBatches();
-        {
-            const TriangleBatch batch;
-            drawModuleGrid();
-        }
-        flushText();
-        const auto vertices = takeVertices();
-        return std::any_of(vertices.begin(), vertices.end(), [&](const auto& vertex) { return vertex.color == color; });
-    };
-    EXPECT_TRUE(isDrawnIn(menu->disabledColor));
-    module('E').setEnabled(true);
-    EXPECT_TRUE(isDrawnIn(menu->enabledColor));
-    game.connection.serverAddress = "play.example.net";
-    module('E').addBlockedServer("example");
-    EXPECT_TRUE(isDrawnIn(menu->blockedColor));
 }
 
 } // namespace

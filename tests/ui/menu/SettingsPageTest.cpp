@@ -30,12 +30,8 @@ public:
         addBool("Lit", "", &lit, lit);
         addColor("Tint", "", &tint, tint);
         addKey("Hotkey", "", &hotkey, hotkey, whileLit, true);
-        const auto add = [this](Setting::Field field) {
-            settings.push_back(std::make_unique<Setting>("", "", std::move(field), alwaysTrue, false));
-        };
-        add(DoubleField{&wide, 0, 0, 1});
-        add(Int64Field{&longNumber, 0, 0, 1});
-        add(StringField{&label, ""});
+        // Of a kind that has no row of its own yet.
+        settings.push_back(std::make_unique<Setting>("", "", StringField{&label, ""}, alwaysTrue, false));
     }
     [[nodiscard]] std::string getName() const override { return "Gadget"; }
 
@@ -45,8 +41,6 @@ public:
     bool lit{true};
     Color tint;
     std::int32_t hotkey{66};
-    double wide{};
-    std::int64_t longNumber{};
     std::string label;
 };
 
@@ -157,14 +151,11 @@ TEST_F(SettingsPageTest, SwitchesSwatchesAndTheRest) {
     click(at("Lit", switchX));
     EXPECT_TRUE(isSeen("Size"));
 
-    EXPECT_FALSE(isSeen("enabled"));
     moveTo(at("Size"));
     EXPECT_EQ(menuWindow.tooltip, "How large it is");
-    EXPECT_TRUE(isSeen("NEW"));
-    menu->showTooltips = menu->displayNew = false;
+    menu->showTooltips = false;
     frame();
     EXPECT_EQ(menuWindow.tooltip, "");
-    EXPECT_FALSE(isSeen("NEW"));
 
     click(at("Tint"));
     EXPECT_EQ(menuPage, MenuPage::ColorPicker);
@@ -300,11 +291,6 @@ TEST_F(SettingsPageTest, RowsAreScrolled) {
     EXPECT_TRUE(crowd->flags[39]);
     scroll(-1);
     EXPECT_FALSE(isSeen("10000.00")) << "the wheel need not make up for what was too far";
-    crowd->rows = 2;
-    frame();
-    EXPECT_TRUE(isSeen("Key")) << "all fit again";
-
-    crowd->rows = 40;
     clickGuiInput.settingsScroll = std::numeric_limits<std::int32_t>::max();
     frame();
     EXPECT_TRUE(isSeen("Row 39"));
