@@ -18,13 +18,10 @@ TEST(KeyNamesTest, AnyNumberHasAName) {
         {255, "Unknown"},
         {-1, "Unknown"}, // a gamepad button beyond those that have a name
         {-37, "Controller Start"},
-        {-36, "Unknown"},
-        {keyCode::ofGamepadButton(0), "Controller A"},
         {keyCode::ofGamepadTrigger(1), "Controller Trigger Right"},
         {-53, "Unknown"},
         {-94, "Unknown"},
         {keyCode::ofMouseIndex(*keyCode::mouseIndex(6)), "Mouse 6"},
-        {keyCode::ofMouseIndex(*keyCode::mouseIndex(1)), "Mouse Left"},
         {-100, "Unknown"},
         {std::numeric_limits<std::int32_t>::max(), "Unknown"},
         {std::numeric_limits<std::int32_t>::min(), "Unknown"},

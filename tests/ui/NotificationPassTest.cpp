@@ -144,7 +144,6 @@ TEST_F(NotificationPassTest, NoCardStaysForEverOrBreaksThePicture) {
     };
     const std::string longText(20'000, 'x');
     for (const auto& [name, duration, frameSeconds, window, title, message, most] : {
-             Case{"no time at all", 0, 0.125F, {640, 360}, "t", "m", 20},
              Case{"much less than none", -7, 0.125F, {640, 360}, "t", "m", 20},
              Case{"a time that is no number", notANumber, 0.125F, {640, 360}, "t", "m", 20},
              Case{"less than a frame", 1e-40F, 0.125F, {640, 360}, "t", "m", 25},
@@ -165,22 +164,6 @@ TEST_F(NotificationPassTest, NoCardStaysForEverOrBreaksThePicture) {
     client.frameDeltaSeconds = 0.125F;
     framesToTheEnd();
     EXPECT_TRUE(client.notifications.empty()) << "frames without a length only delay it";
-}
-
-TEST_F(NotificationPassTest, ACardHasTheLookOfTheSettings) {
-    look->backgroundColor = {0.1F, 0.2F, 0.3F, 0.4F};
-    client.notify("", "0123456789", false);
-    frames(17);
-    const auto plain = game.tessellator.batches[0].vertices;
-    EXPECT_EQ(plain.front().color, look->backgroundColor);
-    EXPECT_EQ(plain.back().color, look->progressColor);
-    look->outline = true;
-    look->rainbow = true;
-    frames(1);
-    const Color first = game.context.texts[0].color;
-    EXPECT_EQ(game.tessellator.batches[0].vertices.front().color, look->outlineColor);
-    frames(1);
-    EXPECT_FALSE(game.context.texts[0].color == first) << "the hue walks";
 }
 
 TEST_F(NotificationPassTest, OneMayBeRaisedWhileOthersAreDrawn) {

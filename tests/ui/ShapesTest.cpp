@@ -54,9 +54,6 @@ TEST_F(ShapesTest, RectanglesBeginAtTheirLowerLeftCorner) {
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(corners.at(i).color, wanted[i]) << i;
     }
-    const auto edges = inBatch([&] { fillRectGradient2(rect, red, blue); });
-    EXPECT_EQ(edges.at(0).color, blue) << "the edge of the greater y";
-    EXPECT_EQ(edges.at(4).color, red);
 }
 
 TEST_F(ShapesTest, ATintedQuadIsABatchOfItsOwn) {

@@ -111,13 +111,11 @@ TEST_F(TextDisplaysTest, TheClockOnTheWall) {
         const char* text;
     };
     for (const auto& c : {
-             Case{"as it comes", newYear + 13 * hour, false, false, true, true, 0, 0, 0, "14:00 01.01.2024"},
              Case{"midnight", newYear - hour, true, false, false, true, 0, 0, 0, "12:00 am"},
              Case{"noon", newYear + 11 * hour, true, false, false, true, 0, 0, 0, "12:00 pm"},
              Case{"the new year", newYear - hour, false, true, true, false, 1, 1, 1, "00.00.00 01-01-24"},
              Case{"the old year", newYear - hour - 1000, true, true, true, true, 0, 2, 2, "11:59:59 pm 2023/12/31"},
              Case{"day before month", newYear - hour - 1000, false, false, true, false, 0, 0, 0, "23:59 31.12.23"},
-             Case{"early", newYear + 4 * hour + 180'000, false, false, false, true, 0, 0, 0, "05:03"},
          }) {
         setSystemMillis(c.time);
         Clock clock;

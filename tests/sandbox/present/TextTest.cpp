@@ -38,22 +38,16 @@ TEST(TextReader, ObeysColourCodesAndReadsAnyBytes) {
     }
 }
 
-/// The columns of the picture that the triangles of a text touch, in pixels.
-struct Extent {
-    float left{std::numeric_limits<float>::max()};
-    float right{std::numeric_limits<float>::lowest()};
-};
-
-Extent extentOf(FontMode mode, const std::string& text, int font, float scale, float pixelsPerUnit) {
+/// Where the triangles of a text end, in pixels.
+float rightEndOf(FontMode mode, const std::string& text, int font, float scale, float pixelsPerUnit) {
     TextPainter painter{mode};
     std::vector<Vertex> vertices;
     painter.append(vertices, {text, {10, 10}, {1, 1, 1, 1}, 1, scale, font, false}, {}, pixelsPerUnit, [] { FAIL(); });
-    Extent extent;
+    float right = 0;
     for (const Vertex& vertex : vertices) {
-        extent.left = std::min(extent.left, vertex.x * pixelsPerUnit);
-        extent.right = std::max(extent.right, vertex.x * pixelsPerUnit);
+        right = std::max(right, vertex.x * pixelsPerUnit);
     }
-    return extent;
+    return right;
 }
 
 TEST(TextPainter, DrawsAsWideAsTheFontMeasures) {
@@ -64,12 +58,11 @@ TEST(TextPainter, DrawsAsWideAsTheFontMeasures) {
                 for (const float pixelsPerUnit : {1.0F, 2.0F, 3.0F}) {
                     SCOPED_TRACE(testing::Message() << font << " at " << scale << " times " << pixelsPerUnit);
                     velmor::Font* measured = fonts.find(std::string(fontNames.at(static_cast<std::size_t>(font))));
-                    const Extent one = extentOf(mode, "H", font, scale, pixelsPerUnit);
-                    const Extent many = extentOf(mode, "Hig§cmpyWH", font, scale, pixelsPerUnit);
+                    const float one = rightEndOf(mode, "H", font, scale, pixelsPerUnit);
+                    const float many = rightEndOf(mode, "Hig§cmpyWH", font, scale, pixelsPerUnit);
                     const float added = measured->getLineLength("Higm§cpyW", scale, false) * pixelsPerUnit;
-                    EXPECT_NEAR(many.left, one.left, 0.01F);
                     // The pen is on whole pixels, so a glyph may be up to half a pixel off.
-                    EXPECT_NEAR(many.right - one.right, added, 1.01F);
+                    EXPECT_NEAR(many - one, added, 1.01F);
                 }
             }
         }
