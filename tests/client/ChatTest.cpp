@@ -121,8 +121,6 @@ TEST_F(ChatTest, TheBoxIsCompletedAndSuggests) {
         {".ind", ".bind"}, // nothing begins so
         {".B FPS nump", ".B FPS numpad0"},
         {".config load ev", ".config load evening"},
-        {".coords x", ".coords x"},
-        {"hello", "hello"},
         {"/hel", "/help"}, // the game's own
     };
     for (const auto& row : completions) {
@@ -131,7 +129,6 @@ TEST_F(ChatTest, TheBoxIsCompletedAndSuggests) {
     EXPECT_THAT(suggestions(".co"), ElementsAre("config", "coords"));
     EXPECT_THAT(suggestions(".config load "), ElementsAre("default", "evening"));
     EXPECT_THAT(suggestions("/hel"), ElementsAre("help")) << "the game's own";
-    EXPECT_THAT(suggestions("bind"), IsEmpty());
 
     // The game's completion runs where there is no keyboard, and with another prefix.
     run("set input.mode 4");

@@ -2,8 +2,6 @@
 
 #include "tests/commands/CommandsFixture.h"
 
-#include <gmock/gmock.h>
-
 namespace velmor::test {
 namespace {
 

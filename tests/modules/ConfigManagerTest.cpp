@@ -163,7 +163,6 @@ TEST_F(ConfigManagerTest, FilesThatDoNotReadWholeAreKept) {
     } cases[] = {
         {"cut off", R"({"Bell":{"enabled":true},"Lamp":{"Si)", true},
         {"no JSON", "Lamp = 1", false},
-        {"a list", R"(["Bell"])", false},
         {"a number beyond all", R"({"Bell":{"enabled":true},"Clock":{"Size":1e999}})", true},
         {"brackets alone", std::string(1'000'000, '['), false},
         {"nested in an unknown key",

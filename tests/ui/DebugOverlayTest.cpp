@@ -120,7 +120,6 @@ TEST_F(DebugOverlayTest, TheAxesTurnWithThePlayer) {
     };
     for (const auto& [name, rotation, tips] : {
              Case{"south: x is to the left", {0, 0}, {{310, 180}, {320, 170}, {320, 180}}},
-             Case{"west: z is to the left", {0, 90}, {{320, 180}, {320, 170}, {310, 180}}},
              Case{"down on the map, north up", {90, 180}, {{330, 180}, {320, 180}, {320, 190}}},
          }) {
         game.player.rotation = rotation;

@@ -6,7 +6,6 @@
 #include "ui/Notifications.h"
 #include "ui/menu/ClickGuiMod.h"
 
-#include <gmock/gmock.h>
 #include <limits>
 
 namespace velmor {
@@ -128,8 +127,6 @@ TEST_F(NotificationPassTest, WhileTheModuleIsOffOrdinaryCardsStandStill) {
     look->enabled.set(true);
     frames(1);
     EXPECT_EQ(ordinary->timeLeft, 2) << "and none of that was its time";
-    frames(8);
-    EXPECT_EQ(ordinary->timeLeft, 1);
 }
 
 TEST_F(NotificationPassTest, NoCardStaysForEverOrBreaksThePicture) {

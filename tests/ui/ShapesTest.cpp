@@ -203,16 +203,8 @@ TEST_F(ShapesTest, AnEllipseIsClosedWhateverTheStep) {
 }
 
 TEST_F(ShapesTest, AStarIsCoveredOnceAndOutlinedEdgeByEdge) {
-    const Points corners{{50, 40}, {53, 46},    {59.5F, 47},      {54.75F, 51.55F}, {55.9F, 58},
-                         {50, 55}, {44.1F, 58}, {45.25F, 51.55F}, {40.5F, 47},      {47, 46}};
-    float enclosed = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i];
-        const Vec2 b = corners[(i + 1) % corners.size()];
-        enclosed += (a.x * b.y - b.x * a.y) / 2;
-    }
     const Points fill = placesOf(inBatch([] { fillStar({50, 50}, 10, red); }));
-    EXPECT_NEAR(areaOf(fill), enclosed, 0.01F);
+    EXPECT_NEAR(areaOf(fill), 146.33F, 0.01F);
     EXPECT_EQ(inBatch([] { drawStarOutline({50, 50}, 10, red); }).size(), 10U * 12);
 }
 

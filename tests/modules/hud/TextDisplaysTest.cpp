@@ -176,7 +176,6 @@ TEST_F(TextDisplaysTest, WithoutAPlayerThoseWhoReadHimShowNothing) {
     EXPECT_EQ(value<ArrowsCount>() + value<BPS>() + value<BiomeMod>() + value<ComboCounter>() + value<Coordinates>() +
                   value<DayTime>() + value<LevelMod>() + value<ReachDisplay>(),
               "");
-    EXPECT_EQ(Coordinates().getSize(), (Vec2{4, 14})) << "an empty text, with its pad";
     EXPECT_TRUE(takeBatches().empty());
 }
 

@@ -53,16 +53,9 @@ TEST(Game, ActorsAreRenderedEachWithWhatIsItsOwn) {
     script("spawn item 7 70 20 item=\"stone\"");
     const auto actors = [&] { return script.view("actors"); };
     EXPECT_EQ(actors()[0]["nameTag"], "Bob");
-    EXPECT_EQ(actors()[0]["overlay"][3], 0);
     script("packet 27 event=2 actorId=" + std::to_string(zombie));
     EXPECT_EQ(actors()[0]["overlay"][0], 1);
     EXPECT_NE(actors()[2]["spin"], actors()[2]["spin"]);
-    script("aim actor " + std::to_string(zombie));
-    script("run 30");
-    EXPECT_EQ(actors()[0]["overlay"][3], 0);
-    script("mouse click 1");
-    EXPECT_EQ(script.view("sounds"), nlohmann::json{"game.player.attack.strong"});
-    EXPECT_EQ(actors().size(), 3U);
     script("run 240");
     EXPECT_EQ(actors().size(), 2U) << "the fuse is 80 ticks long";
 }

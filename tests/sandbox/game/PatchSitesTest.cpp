@@ -34,9 +34,9 @@ Bytes noOperations(std::size_t length) {
 }
 
 Bytes displacementTo(const float& target, const unsigned char* place) {
+    Bytes bytes(4);
     const auto displacement = static_cast<std::int32_t>(reinterpret_cast<const unsigned char*>(&target) - place - 4);
-    Bytes bytes(sizeof(displacement));
-    std::memcpy(bytes.data(), &displacement, sizeof(displacement));
+    std::memcpy(bytes.data(), &displacement, bytes.size());
     return bytes;
 }
 
@@ -44,7 +44,7 @@ struct Case {
     const char* role;
     const unsigned char* place;
     Bytes replacement;
-    /// Of `query view`: what it is with the original code, and with the replaced one.
+    /// Of `query view`: what it is with the original code (empty: anything else), and with the replaced one.
     const char* seen;
     const char* original;
     const char* replaced;

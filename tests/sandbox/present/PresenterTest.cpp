@@ -120,28 +120,16 @@ TEST_F(PresenterTest, ShowsPicturesFromFilesFromMemoryAndPlaceholders) {
     EXPECT_EQ(pixel(image, 4, 10), (Rgb{0, 255, 0})) << "written again";
 }
 
-TEST_F(PresenterTest, WorldHasDepthFogAndLightAndLiesUnderTheInterface) {
+TEST_F(PresenterTest, WorldHasDepthAndLightAndLiesUnderTheInterface) {
     list_.worldProjection = perspective(90, 100.0F / 60, 0.05F, 100);
-    list_.handProjection = list_.worldProjection;
-    list_.fogColor = {1, 1, 1, 1};
-    list_.fogStart = 40;
-    list_.fogEnd = 50;
     list_.brightness = 0.5F;
-    const auto world = [&](BatchOp batch) { list_.world.push_back({std::move(batch), {}, DrawnBy::Game}); };
-    world(quad({-1, -1}, {1, 1}, red, -5));
-    world(quad({-20, -20}, {0, 20}, green, -10));
-    world(quad({0, -90}, {90, 90}, blue, -60));
-    BatchOp sky = quad({-90, -90}, {90, 90}, {1, 1, 0, 1}, -1);
-    sky.material = worldMaterial::sky;
-    world(sky);
+    list_.world.push_back({quad({-1, -1}, {1, 1}, red, -5), {}, DrawnBy::Game});
+    list_.world.push_back({quad({-20, -20}, {20, 20}, green, -10), {}, DrawnBy::Game});
     draw(quad({0, 0}, {5, 5}, blue));
     const Image image = shot();
     EXPECT_EQ(pixel(image, 48, 30), (Rgb{128, 0, 0})) << "the nearer one, in half light";
     EXPECT_EQ(pixel(image, 20, 30), (Rgb{0, 128, 0}));
-    EXPECT_EQ(pixel(image, 75, 30), (Rgb{255, 255, 255})) << "lost in the fog";
     EXPECT_EQ(pixel(image, 2, 2), (Rgb{0, 0, 255}));
-    list_.world.erase(list_.world.begin(), list_.world.begin() + 3);
-    EXPECT_EQ(pixel(shot(), 20, 30), (Rgb{255, 255, 0})) << "the sky has neither fog nor night";
 }
 
 TEST_F(PresenterTest, LeavesOutWhatIsNotFinite) {

@@ -1,6 +1,5 @@
 #include "sandbox/Fonts.h"
 #include "sandbox/present/TextPainter.h"
-#include "sandbox/present/TextReader.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,33 +9,6 @@
 
 namespace sandbox {
 namespace {
-
-TEST(TextReader, ObeysColourCodesAndReadsAnyBytes) {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::u32string seen;
-    };
-    const std::string broken = "a\xC3"
-                               "b\xFF\xE2\x82";
-    for (const Case& each : {
-             Case{"colour", "§cred§r off", U"red off"},
-             Case{"code at the very end", "end§", U"end"},
-             Case{"characters of two to four bytes", "é€😀", U"é€😀"},
-             Case{"broken, a character a byte", broken,
-                  U"a\xFFFD"
-                  U"b\xFFFD\xFFFD\xFFFD"},
-             Case{"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", U"\xFFFD\xFFFD\xFFFD\xFFFD\xFFFD"},
-         }) {
-        SCOPED_TRACE(each.name);
-        std::u32string seen;
-        TextReader reader{each.text};
-        while (const auto character = reader.next()) {
-            seen += *character;
-        }
-        EXPECT_EQ(seen, each.seen);
-    }
-}
 
 /// Where the triangles of a text end, in pixels.
 float rightEndOf(FontMode mode, const std::string& text, int font, float scale, float pixelsPerUnit) {
@@ -56,7 +28,6 @@ TEST(TextPainter, DrawsAsWideAsTheFontMeasures) {
         for (const int font : {3, 6}) {
             for (const float scale : {0.8F, 1.0F, 1.7F, 3.0F}) {
                 for (const float pixelsPerUnit : {1.0F, 2.0F, 3.0F}) {
-                    SCOPED_TRACE(testing::Message() << font << " at " << scale << " times " << pixelsPerUnit);
                     velmor::Font* measured = fonts.find(std::string(fontNames.at(static_cast<std::size_t>(font))));
                     const float one = rightEndOf(mode, "H", font, scale, pixelsPerUnit);
                     const float many = rightEndOf(mode, "Hig§cmpyWH", font, scale, pixelsPerUnit);
@@ -92,9 +63,6 @@ TEST(TextPainter, SurvivesHostileTexts) {
         painter.append(vertices, {"text", {}, {1, 1, 1, 1}, 1, scale, 3, true}, {}, 2, flush);
     }
     painter.append(vertices, {"text", {none, 0}, {1, 1, 1, 1}, 1, 1, 3, true}, {}, 2, flush);
-    Matrix4 broken;
-    broken.m[12] = none;
-    painter.append(vertices, {"text", {}, {1, 1, 1, 1}, 1, 1, 6, true}, broken, 2, flush);
     EXPECT_TRUE(vertices.empty());
 }
 

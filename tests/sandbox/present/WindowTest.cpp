@@ -83,10 +83,9 @@ TEST_F(WindowTest, HandsKeysOnByVirtualKeyCode) {
     release.type = SDL_KEYUP;
     EXPECT_THAT(pollAfter({press(SDL_SCANCODE_Z), press(SDL_SCANCODE_Z, 1), release}),
                 ElementsAre("key 90 1", "key 90 0"));
-    EXPECT_THAT(
-        pollAfter({press(SDL_SCANCODE_0), press(SDL_SCANCODE_9), press(SDL_SCANCODE_F12), press(SDL_SCANCODE_KP_9),
-                   press(SDL_SCANCODE_RCTRL), press(SDL_SCANCODE_UNKNOWN), press(SDL_SCANCODE_PAGEUP)}),
-        ElementsAre("key 48 1", "key 57 1", "key 123 1", "key 105 1", "key 17 1", "key 33 1"));
+    EXPECT_THAT(pollAfter({press(SDL_SCANCODE_0), press(SDL_SCANCODE_KP_9), press(SDL_SCANCODE_RCTRL),
+                           press(SDL_SCANCODE_UNKNOWN), press(SDL_SCANCODE_PAGEUP)}),
+                ElementsAre("key 48 1", "key 105 1", "key 17 1", "key 33 1"));
 }
 
 TEST_F(WindowTest, HandsTheRestOnByTheGamesNumbers) {

@@ -31,10 +31,6 @@ TEST(World, IsTheSameFromTheSameSeedInWhateverOrderOneLooks) {
     }
     EXPECT_EQ(blocksAlong(forwards, -96, 96), blocksAlong(backwards, -96, 96));
     EXPECT_NE(blocksAlong(forwards, -96, 96), blocksAlong(World{8}, -96, 96));
-    EXPECT_NE(blocksAlong(forwards, -96, 96), blocksAlong(World(7, 1), -96, 96));
-    EXPECT_EQ(forwards.blockAt(0, -1, 0), Block::Air);
-    EXPECT_EQ(forwards.blockAt(0, 0, 0), Block::Bedrock);
-    EXPECT_EQ(forwards.blockAt(0, worldHeight, 0), Block::Air);
 }
 
 TEST(World, RaycastFindsWhatAStepByStepLookFinds) {

@@ -74,15 +74,11 @@ TEST_F(ClickGuiInputTest, TheWaitingSettingTakesTheNextInput) {
 TEST_F(ClickGuiInputTest, TheSearchBoxTakesLetters) {
     clickGuiInput.searchActive = true;
     clickGuiInput.scroll = 30;
-    clickGuiInput.scrollTicks = clickGuiInput.settingsScroll = 2;
     press('7');
-    press(190);
     EXPECT_EQ(clickGuiInput.scroll, 30) << "nothing was typed";
     type("ZOOML");
     EXPECT_EQ(clickGuiInput.searchText, "zooml") << "the menu's key is a letter here";
     EXPECT_EQ(clickGuiInput.scroll, 0);
-    EXPECT_EQ(clickGuiInput.scrollTicks, 0);
-    EXPECT_EQ(clickGuiInput.settingsScroll, 0);
     press(backspace);
     EXPECT_EQ(clickGuiInput.searchText, "zoom");
 

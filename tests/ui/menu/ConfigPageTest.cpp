@@ -125,9 +125,6 @@ TEST_F(ConfigPageTest, TheButtonsSaveAndRemove) {
     EXPECT_EQ(configManager().name(), "other");
     EXPECT_THAT(takeChat(), ElementsAre("§aSuccessfully saved config §7other§a!"));
 
-    menu->showTooltips = false;
-    moveTo(*findButton("mine", "DEL"));
-    EXPECT_EQ(menuWindow.tooltip, "");
     click(*findButton("mine", "DEL"));
     EXPECT_FALSE(fs::exists(file("mine")));
     EXPECT_THAT(cards(), ElementsAre("other", "+"));

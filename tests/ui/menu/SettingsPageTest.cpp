@@ -128,9 +128,7 @@ TEST_F(SettingsPageTest, ASliderFollowsTheMouse) {
     }
 
     press({sliderAt(0.5F), sizeRow});
-    notePointerButton(mouseButton::right, true);
-    moveTo({sliderAt(0.7F), sizeRow});
-    notePointerButton(mouseButton::right, false);
+    rightClick({sliderAt(0.7F), sizeRow});
     moveTo({sliderAt(0.8F), sizeRow});
     EXPECT_NEAR(gadget->size, 5, 0.01F) << "the right button ended it";
     press({sliderAt(0.5F), sizeRow});
