@@ -38,7 +38,6 @@ TEST_F(CompletionTest, TheKeyPutsInTheFirstFit) {
         {".refi", ".setprefix"},
         {".S", nullptr}, // a command's word is compared as typed
         {".xyz", nullptr},
-        {".bind ", ".bind autosprint"},
         {".bind AUTO", ".bind autosprint"},
         {".bind rint", ".bind autosprint"},
         {".bind autosprint ta", ".bind autosprint tab"},

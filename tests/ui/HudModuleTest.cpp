@@ -1,6 +1,10 @@
 #include "ui/HudModule.h"
+#include "modules/ModuleManager.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/HudPass.h"
 #include "ui/TextModule.h"
+#include "ui/menu/ClickGuiMod.h"
+#include "ui/menu/MenuPage.h"
 
 #include <cmath>
 #include <limits>
@@ -129,6 +133,32 @@ TEST_F(HudModuleTest, TheEditorOutlinesWhatHasASize) {
     EXPECT_TRUE(takeBatches().empty());
     EXPECT_FALSE(box.contains(100, 50));
     EXPECT_EQ(box.renders, 4);
+}
+
+TEST_F(HudModuleTest, ElementsAreSeenInPlayAndInTheEditor) {
+    moduleManager().initModules([](ModuleManager& manager) {
+        manager.addModule<Box>();
+        manager.addModule<ClickGuiMod>();
+    });
+    Box& shown = *moduleManager().getModule<Box>();
+    placeHudElements();
+    EXPECT_EQ(shown.getPosition(), (Vec2{610, 340}));
+    for (const auto& [name, on, grabbed, menuOpen, page, drawn] :
+         {std::tuple{"in play", true, true, false, MenuPage::Modules, true},
+          {"in play but off", false, true, false, MenuPage::Modules, false},
+          {"with the inventory open", true, false, false, MenuPage::HudEditor, false},
+          {"in the menu", true, false, true, MenuPage::Settings, false},
+          {"in the editor", true, false, true, MenuPage::HudEditor, true}}) {
+        shown.enabled.set(on);
+        moduleManager().getModule<ClickGuiMod>()->enabled.set(menuOpen);
+        game.main.mouseGrabbed = grabbed;
+        menuPage = page;
+        shown.x = 5000;
+        renderHudElements();
+        EXPECT_EQ(shown.x, drawn ? 640 : 5000) << name << ": what is drawn comes back into the window";
+    }
+    moduleManager().removeAll();
+    moduleManager().releaseRetired();
 }
 
 TEST_F(HudModuleTest, ATextStandsInItsBackground) {

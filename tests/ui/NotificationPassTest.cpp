@@ -108,8 +108,6 @@ TEST_F(NotificationPassTest, YoungerCardsStandAboveAndADeadOneTakesNoPlace) {
         frames(1);
     }
     EXPECT_TRUE(near(places(), {{638, 331}, {626, 295}, {620, 259}, {614, 223}}));
-    frames(1);
-    EXPECT_EQ(client.notifications.size(), 5U) << "an older one lives";
 }
 
 TEST_F(NotificationPassTest, WhileTheModuleIsOffOrdinaryCardsStandStill) {

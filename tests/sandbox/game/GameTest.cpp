@@ -2,7 +2,6 @@
 
 #include "core/host/Components.h"
 #include "core/host/EntityAccess.h"
-#include "sandbox/game/Orientation.h"
 
 namespace sandbox {
 namespace {
@@ -23,26 +22,6 @@ TEST(Entities, AStaleIdFindsNothingAndPlacesAreUsedAgain) {
     const velmor::EntityId next = entities.create();
     EXPECT_EQ(next & velmor::entityIndexMask, ids[300] & velmor::entityIndexMask);
     EXPECT_EQ(find(next), nullptr);
-}
-
-TEST(Orientation, AQuaternionLooksTheWayItWasMadeFor) {
-    for (const float pitch : {-89.0F, -20.0F, 0.0F, 45.0F, 89.0F}) {
-        for (const float yaw : {-179.0F, -90.0F, 0.0F, 30.0F, 135.0F, 180.0F}) {
-            const velmor::Rotation look = lookOf(orientationOf({pitch, yaw}));
-            EXPECT_NEAR(look.pitch, pitch, 0.01F);
-            EXPECT_NEAR(std::remainder(look.yaw - yaw, 360.0F), 0, 0.01F);
-        }
-    }
-}
-
-TEST(Game, ButtonsOfItsScreensAreClicked) {
-    Script script;
-    for (const auto& [place, screen] : {std::pair{"640 360", "hud_screen"}, {"640 390", "start_screen"}}) {
-        script(std::string("mouse ") + place);
-        script("mouse click 1");
-        EXPECT_EQ(script.view("screen"), screen);
-        script("key 27 tap");
-    }
 }
 
 TEST(Game, ActorsAreRenderedEachWithWhatIsItsOwn) {

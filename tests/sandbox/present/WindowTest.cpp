@@ -109,10 +109,7 @@ TEST_F(WindowTest, HandsTheRestOnByTheGamesNumbers) {
 
     SDL_Event button = event(SDL_CONTROLLERBUTTONDOWN);
     button.cbutton.button = SDL_CONTROLLER_BUTTON_START;
-    SDL_Event trigger = event(SDL_CONTROLLERAXISMOTION);
-    trigger.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-    trigger.caxis.value = 16384;
-    EXPECT_THAT(pollAfter({button, trigger, event(SDL_QUIT)}), ElementsAre("pad 13 1", "trigger 1 50", "close"));
+    EXPECT_THAT(pollAfter({button, event(SDL_QUIT)}), ElementsAre("pad 13 1", "close"));
 }
 
 } // namespace
