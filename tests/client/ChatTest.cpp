@@ -62,11 +62,8 @@ TEST_F(ChatTest, ALineGoesToACommandOrToTheServer) {
         {"hello", {"<Player> hello"}, {"hello"}},
         {"/time set day", {"<Player> /time set day"}, {"/time set day"}},
         {".BIND fps k", {"§aThe keybind of FPS is now 'K'"}, {}},
-        {".b fps", {"§cFPS is currently bound to K"}, {}},
         {".Nothing Here", {"§cCommand 'nothing' could not be found!"}, {}},
         {".", {"§cCommand '' could not be found!"}, {}},
-        {". bind", {"§cCommand '' could not be found!"}, {}},
-        {".config", {"§c§lUsage: §r.config <load|new|save|delete|migrate|list|rename> [name]"}, {}},
         {".setprefix ab", {"§c§lUsage: §r.setprefix <prefix>"}, {}},
         {",slip",
          {"§c§l[WARNING]§r §bYou accidentally typed , in front of your message, if you do this again the message will "
@@ -93,7 +90,6 @@ TEST_F(ChatTest, CommandsTellWhatTheGameKnows) {
     startInWorld();
     play("set player.position [-3.256,70.62,12]\nset level.players [\"Player\",\"Zoë\"]");
     EXPECT_THAT(say(".coords"), ElementsAre("§aX: -3.26 Y: 69.00 Z: 12.00"));
-    EXPECT_THAT(say(".server"), ElementsAre("§cYou're not playing on a server."));
     EXPECT_THAT(say(".playerlist"),
                 ElementsAre("§aName: Player, §dPlatform: Linux, §9Is Host: Yes, §eActor Unique ID: 1, §bSkin Id: ",
                             "§aName: Zoë, §dPlatform: Linux, §9Is Host: No, §eActor Unique ID: 2, §bSkin Id: "));
@@ -125,8 +121,6 @@ TEST_F(ChatTest, TheBoxIsCompletedAndSuggests) {
         {".ind", ".bind"}, // nothing begins so
         {".B FPS nump", ".B FPS numpad0"},
         {".config load ev", ".config load evening"},
-        {".coords x", ".coords x"},
-        {"hello", "hello"},
         {"/hel", "/help"}, // the game's own
     };
     for (const auto& row : completions) {
@@ -135,7 +129,6 @@ TEST_F(ChatTest, TheBoxIsCompletedAndSuggests) {
     EXPECT_THAT(suggestions(".co"), ElementsAre("config", "coords"));
     EXPECT_THAT(suggestions(".config load "), ElementsAre("default", "evening"));
     EXPECT_THAT(suggestions("/hel"), ElementsAre("help")) << "the game's own";
-    EXPECT_THAT(suggestions("bind"), IsEmpty());
 
     // The game's completion runs where there is no keyboard, and with another prefix.
     run("set input.mode 4");

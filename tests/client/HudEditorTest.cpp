@@ -85,6 +85,9 @@ TEST_F(HudEditorTest, ADragEndsWithTheButtonWhateverThePage) {
     clickOn("HUD Editor");
     dragTo({300, 300});
     EXPECT_EQ(placed("BPS"), nlohmann::json({0, 120, 80}));
+    clickOn("Back");
+    run("run 1");
+    EXPECT_TRUE(shows("FPS") && !shows("Back"));
 }
 
 TEST_F(HudEditorTest, TheRightButtonOpensTheSettingsWithAPreview) {
@@ -118,14 +121,6 @@ TEST_F(HudEditorTest, TheClickThatOpensTheSettingsIsNoneOnThem) {
     run("mouse up 2");
     EXPECT_TRUE(shows("BPS module settings"));
     EXPECT_TRUE(shows("B"));
-}
-
-TEST_F(HudEditorTest, BackLeadsToTheModules) {
-    openEditor();
-    clickOn("Back");
-    run("run 1");
-    EXPECT_TRUE(shows("FPS"));
-    EXPECT_FALSE(shows("Back"));
 }
 
 } // namespace

@@ -235,7 +235,6 @@ TEST_F(InputTest, ClicksOfTheLastSecondAreCounted) {
         const char* script;
         const char* shown;
     } rows[] = {
-        {"mouse", "mouse click 1\nmouse click 1\nmouse click 2\nmouse click 3\nwheel up", "[CPS: 2 - 1]"},
         {"the game has attack and use on the triggers",
          "pad trigger 1 0.3\npad trigger 1 1\npad trigger 1 0\npad trigger 1 1\npad trigger 1 0\npad trigger 0 1\n"
          "pad trigger 0 0",

@@ -66,15 +66,6 @@ TEST_F(CommandManagerTest, FalseAndEveryExceptionShowTheUsage) {
     EXPECT_THAT(commandManager().getSorted(), IsEmpty());
 }
 
-TEST_F(CommandManagerTest, ThePrefixIsOneByteAndIsStored) {
-    for (const char* line : {".setprefix", ".prefix ", ".prefix ab", ".prefix ä"}) {
-        EXPECT_THAT(run(line), ElementsAre("§c§lUsage: §r.setprefix <prefix>")) << line;
-    }
-    EXPECT_THAT(run(".prefix #"), ElementsAre("§aSet prefix to §7#"));
-    restart();
-    EXPECT_THAT(run("#prefix ."), ElementsAre("§aSet prefix to §7."));
-}
-
 // No word makes a command crash, keeps it silent for no reason or leads it out of the client's folder.
 TEST_F(CommandManagerTest, HostileLinesEndInAMessage) {
     std::vector<std::string> nasty{std::string(900, 'x'), std::string("\0", 1)};

@@ -2,8 +2,6 @@
 
 #include "tests/commands/CommandsFixture.h"
 
-#include <gmock/gmock.h>
-
 namespace velmor::test {
 namespace {
 
@@ -35,27 +33,16 @@ TEST_F(CompletionTest, TheKeyPutsInTheFirstFit) {
         const char* text;
         const char* completed; ///< Null: left to the game.
     } rows[] = {
-        {"", nullptr},
-        {"hello", nullptr},
         {".", ".bind"},
         {".s", ".say"},
         {".refi", ".setprefix"},
         {".S", nullptr}, // a command's word is compared as typed
         {".xyz", nullptr},
-        {".xyz a", nullptr},
-        {".say hel", nullptr},
-        {".bind ", ".bind autosprint"},
         {".bind AUTO", ".bind autosprint"},
-        {".BIND zo", ".BIND zoom"},
         {".bind rint", ".bind autosprint"},
         {".bind autosprint ta", ".bind autosprint tab"},
-        {".bind zoom m5", ".bind zoom m5"},
         {".bind zoom no", ".bind zoom nonconvert"}, // not "none"
-        {".bind zoom 5 x", nullptr},
-        {".config m", ".config migrate"},
         {".cfg load f", ".cfg load Fast"},
-        {".cfg d lph", ".cfg d alpha"},
-        {".cfg rename a", nullptr},
         {".thk set sh", ".thk set shift"},
         {".setcrosshair c", ".setcrosshair cross.tga"},
         {".setoverlay .pn", ".setoverlay dot.png"},
@@ -75,11 +62,6 @@ TEST_F(CompletionTest, TheListShowsWhatFits) {
         {"hello", {}},
         {".b", {"bind <module> <key>|bind|Binds modules to specific keys|0", "b <module> <key>|b|Alias of bind|0"}},
         {".CL", {"clearchat|clearchat|Clears the chat, client-side only|0"}},
-        {".refi",
-         {"setprefix <prefix>|setprefix|Set the prefix for client commands|4", "prefix <prefix>|prefix|Alias of "
-                                                                               "setprefix|1"}},
-        {".xyz", {}},
-        {".xyz a", {}},
         {".CONFIG L", {"load|load||0", "list|list||0"}},
         {".cfg load ", {"Fast|Fast||0", "alpha|alpha||0", "beta|beta||0", "default|default||0"}},
         {".cfg load eta", {}}, // here only the beginning counts

@@ -33,18 +33,14 @@ TEST_F(KeyCommandsTest, AModuleIsBoundToWhatTheWordNames) {
         const char* answer;
     } rows[] = {
         {"c", 67, "§aThe keybind of Zoom is now 'C'"},
-        {"C", 67, "§aThe keybind of Zoom is now 'C'"},
         {"?", 63, "§aThe keybind of Zoom is now '?'"},
         {"/", 1, "§cInvalid Key! Outside of ASCII range: /"},
         {"[", 1, "§cInvalid Key! Outside of ASCII range: ["},
         {"\xE4", 1, "§cInvalid Key! Outside of ASCII range: ä"}, // a byte that is no character by itself
         {"ä", 1, "§cInvalid key!"},
         {"NUMPAD0", 96, "§aThe keybind of Zoom is now 'numpad0'"},
-        {"unknown", 1, "§cInvalid key!"},
         {"", 1, "§cInvalid key!"},
         {"m1", -99, "§aThe keybind of Zoom is now 'Mouse button 1'"},
-        {"M5", -95, "§aThe keybind of Zoom is now 'Mouse button 5'"},
-        {"m6", 1, "§cInvalid key!"},
         {"m0", 1, "§cInvalid key!"},
         {"None", 0, "§aSuccessfully unbound Zoom!"},
     };

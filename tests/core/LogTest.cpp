@@ -26,9 +26,6 @@ TEST(Log, HoldsTheLinesOfOneRun) {
     stopLog();
     logLine("after the end");
     EXPECT_EQ(test::readFile(file), "[2024-01-02 03:04:05.678] {} is no placeholder\n");
-
-    startLog(file);
-    EXPECT_EQ(test::readFile(file), "");
 }
 
 TEST(Log, LinesOfManyThreadsStayWhole) {

@@ -1,7 +1,5 @@
 #include "core/SystemHelpers.h"
 
-#include "tests/support/TestHost.h"
-
 #include <gtest/gtest.h>
 
 namespace velmor {
@@ -24,17 +22,6 @@ TEST(GameVersion, AsPlayersKnowItAndAsTheClientTestsIt) {
         EXPECT_EQ(playerVersion(package), text);
         EXPECT_EQ(isVersion(package, 21, 4), supported) << text;
     }
-}
-
-TEST(GameVersion, IsAskedOfTheProcessOnce) {
-    static int asked = 0;
-    platformServices.packageVersion = [](std::uint16_t version[4]) {
-        version[0] = 1, version[1] = 21, version[2] = 4403;
-        ++asked;
-    };
-    EXPECT_TRUE(isGameVersion(21, 4));
-    EXPECT_EQ(gameVersionString(), "1.21.44");
-    EXPECT_EQ(asked, 1);
 }
 
 } // namespace

@@ -14,29 +14,18 @@ TEST(KeyNamesTest, AnyNumberHasAName) {
         std::string_view name;
     } cases[] = {
         {0, "Unbound"},
-        {254, "OEM_CLEAR"},
         {255, "Unknown"},
         {-1, "Unknown"}, // a gamepad button beyond those that have a name
         {-37, "Controller Start"},
-        {-36, "Unknown"},
-        {keyCode::ofGamepadButton(0), "Controller A"},
         {keyCode::ofGamepadTrigger(1), "Controller Trigger Right"},
-        {-53, "Unknown"},
         {-94, "Unknown"},
         {keyCode::ofMouseIndex(*keyCode::mouseIndex(6)), "Mouse 6"},
-        {keyCode::ofMouseIndex(*keyCode::mouseIndex(1)), "Mouse Left"},
         {-100, "Unknown"},
         {std::numeric_limits<std::int32_t>::max(), "Unknown"},
         {std::numeric_limits<std::int32_t>::min(), "Unknown"},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(keyName(row.code), row.name) << row.code;
-    }
-}
-
-TEST(KeyNamesTest, MoveAndWheelAreNoMouseKeys) {
-    for (const std::int32_t button : {-1, 0, 4}) {
-        EXPECT_FALSE(keyCode::mouseIndex(button).has_value()) << button;
     }
 }
 

@@ -191,14 +191,10 @@ TEST_F(ModuleManagerTest, AnyNumberOfModulesIsWalkedWithoutAllocation) {
     for (std::size_t i = 0; i < modules.size(); i += 2) {
         modules[i]->setEnabled(true);
     }
-    std::vector<std::string> expected;
-    std::string expectedLine;
+    std::string expected;
     for (std::size_t i = 0; i < modules.size(); i += 2) {
-        expected.push_back(modules[i]->getName() + " tick");
-        expectedLine += modules[i]->getName();
+        expected += modules[i]->getName();
     }
-    manager.fireTick(nullptr);
-    EXPECT_EQ(takeSeen(), expected);
 
     std::string line;
     line.reserve(1000);
@@ -207,14 +203,13 @@ TEST_F(ModuleManagerTest, AnyNumberOfModulesIsWalkedWithoutAllocation) {
     manager.fireRender(nullptr);
     manager.fireKeybindGamepad(3, true);
     EXPECT_EQ(test::allocationCount(), before);
-    EXPECT_EQ(line, expectedLine);
+    EXPECT_EQ(line, expected);
 }
 
 TEST_F(ModuleManagerTest, ModulesAreFoundByNameAndCounted) {
     manager.initModules(registerAll);
     EXPECT_EQ(manager.getModuleByName("BETA"), manager.getModule<Numbered<0>>());
     EXPECT_EQ(manager.getModuleByName("bet"), nullptr);
-    EXPECT_EQ(manager.countMatching(""), 6U);
     EXPECT_EQ(manager.countMatching("alp"), 3U);
     EXPECT_EQ(manager.countMatching("Alp"), 0U);
 

@@ -49,8 +49,6 @@ struct DrawnImage {
 
 struct DrawnItem {
     std::string name;
-    float x{};
-    float y{};
     bool enchant{};
     float scale{};
     float alpha{};
@@ -148,9 +146,9 @@ public:
 
 class RecordingItems final : public ItemRenderer {
 public:
-    void renderGuiItem(ActorRenderContext& context, const ItemStack& item, float x, float y, bool showEnchant,
+    void renderGuiItem(ActorRenderContext& context, const ItemStack& item, float /*x*/, float /*y*/, bool showEnchant,
                        float scale, float alpha) override {
-        items.push_back({item.name, x, y, showEnchant, scale, alpha, context});
+        items.push_back({item.name, showEnchant, scale, alpha, context});
     }
 
     std::vector<DrawnItem> items;

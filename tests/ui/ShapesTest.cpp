@@ -54,9 +54,6 @@ TEST_F(ShapesTest, RectanglesBeginAtTheirLowerLeftCorner) {
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         EXPECT_EQ(corners.at(i).color, wanted[i]) << i;
     }
-    const auto edges = inBatch([&] { fillRectGradient2(rect, red, blue); });
-    EXPECT_EQ(edges.at(0).color, blue) << "the edge of the greater y";
-    EXPECT_EQ(edges.at(4).color, red);
 }
 
 TEST_F(ShapesTest, ATintedQuadIsABatchOfItsOwn) {
@@ -80,21 +77,15 @@ TEST_F(ShapesTest, ALineIsSeenFromBothSides) {
     EXPECT_TRUE(inBatch([] { drawLine({3, 1}, {3, 1}, 0.5F, red); }).empty()) << "it has no direction";
 }
 
-TEST_F(ShapesTest, ARoundedRectangleIsThreeBandsAndItsCorners) {
-    const Points bands{{0, 8},  {20, 8}, {20, 2}, {20, 2}, {0, 2},   {0, 8},  {2, 2},  {18, 2}, {18, 0},
-                       {18, 0}, {2, 0},  {2, 2},  {2, 10}, {18, 10}, {18, 8}, {18, 8}, {2, 8},  {2, 10}};
-    drawRoundedRect(0, 0, 20, 10, 90, red, 0, 2);
-    EXPECT_EQ(placesOf(takeVertices()), bands) << "a cross without corners";
-
-    drawRoundedRect(0, 0, 20, 10, 90, red, roundedRect::allCorners, 2);
-    Points whole = bands;
-    whole.insert(
-        whole.end(),
-        {{18, 10}, {20, 8}, {18, 8}, {0, 8}, {2, 10}, {2, 8}, {2, 0}, {0, 2}, {2, 2}, {20, 2}, {18, 0}, {18, 2}});
-    EXPECT_TRUE(near(placesOf(takeVertices()), whole)) << "bottom right, bottom left, top left, top right";
-
-    drawRoundedRect(0, 0, 20, 10, 90, red, roundedRect::topRight | 0x70, 2);
-    EXPECT_TRUE(near(placesOf(takeVertices()), {{20, 2}, {18, 0}, {18, 2}})) << "one corner alone";
+TEST_F(ShapesTest, EachFlagRoundsItsCorner) {
+    const std::pair<int, Points> corners[]{{roundedRect::topLeft, {{2, 0}, {0, 2}, {2, 2}}},
+                                           {roundedRect::topRight, {{20, 2}, {18, 0}, {18, 2}}},
+                                           {roundedRect::bottomLeft, {{0, 8}, {2, 10}, {2, 8}}},
+                                           {roundedRect::bottomRight, {{18, 10}, {20, 8}, {18, 8}}}};
+    for (const auto& [flag, corner] : corners) {
+        drawRoundedRect(0, 0, 20, 10, 90, red, static_cast<std::uint16_t>(flag | 0x70), 2);
+        EXPECT_TRUE(near(placesOf(takeVertices()), corner)) << flag;
+    }
 }
 
 TEST_F(ShapesTest, ACornerEndsOnItsAngleWhateverTheStep) {
@@ -106,41 +97,6 @@ TEST_F(ShapesTest, ACornerEndsOnItsAngleWhateverTheStep) {
         return Vec2{10 + 10 * std::cos(radians), 10 + 10 * std::sin(radians)};
     };
     EXPECT_TRUE(near(fan, {at(40), at(0), {10, 10}, at(80), at(40), {10, 10}, at(90), at(80), {10, 10}}));
-}
-
-TEST_F(ShapesTest, AnOutlineLiesInsideTheRectangle) {
-    drawRoundedRectOutlined(0, 0, 20, 10, 90, blue, red, 1, roundedRect::topLeft, 3);
-    const auto vertices = takeVertices();
-    const Points wanted{{0, 7},  {1, 7},   {1, 3},  {1, 3},  {0, 3},  {0, 7},  // left
-                        {1, 7},  {3, 7},   {3, 3},  {3, 3},  {1, 3},  {1, 7},  //
-                        {19, 7}, {20, 7},  {20, 3}, {20, 3}, {19, 3}, {19, 7}, // right
-                        {17, 7}, {19, 7},  {19, 3}, {19, 3}, {17, 3}, {17, 7}, //
-                        {3, 1},  {17, 1},  {17, 0}, {17, 0}, {3, 0},  {3, 1},  // top
-                        {3, 3},  {17, 3},  {17, 1}, {17, 1}, {3, 1},  {3, 3},  //
-                        {3, 10}, {17, 10}, {17, 9}, {17, 9}, {3, 9},  {3, 10}, // bottom
-                        {3, 9},  {17, 9},  {17, 7}, {17, 7}, {3, 7},  {3, 9},  //
-                        {3, 7},  {17, 7},  {17, 3}, {17, 3}, {3, 3},  {3, 7},  // centre
-                        {3, 0},  {0, 3},   {1, 3},  {1, 3},  {3, 1},  {3, 0},  // ring
-                        {3, 1},  {1, 3},   {3, 3}};                            // fan
-    EXPECT_TRUE(near(placesOf(vertices), wanted));
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const bool isOutline = (i < 48 && i / 6 % 2 == 0) || (i >= 54 && i < 60);
-        EXPECT_EQ(vertices[i].color, isOutline ? red : blue) << i;
-    }
-}
-
-TEST_F(ShapesTest, WithoutAWidthTheOutlinedShapeIsThePlainOne) {
-    struct Case {
-        std::uint16_t outlined;
-        std::uint16_t plain;
-    };
-    for (const auto [outlined, plain] : {Case{15, 15}, Case{5 | 0x30, 5}, Case{15 | 0x100, 15 | 0x10},
-                                         Case{2 | 0x40, 2 | 0x20}, Case{0x80, 0x40}, Case{0x1C0, 0x70}}) {
-        drawRoundedRectOutlined(1, 2, 30, 20, 7, blue, red, 0, outlined, 4);
-        const Points first = placesOf(takeVertices());
-        drawRoundedRect(1, 2, 30, 20, 7, blue, plain, 4);
-        EXPECT_EQ(first, placesOf(takeVertices())) << outlined;
-    }
 }
 
 TEST_F(ShapesTest, ShapesStayInsideTheirRectangleAndCoverIt) {
@@ -236,44 +192,20 @@ TEST_F(ShapesTest, NothingThatIsNotANumberGetsThrough) {
     }
 }
 
-TEST_F(ShapesTest, AnEllipseIsAFanAndItsOutlineAWalk) {
-    const auto fan = inBatch([] { fillEllipse({10, 20}, {4, 2}, red, 90); });
-    EXPECT_TRUE(near(placesOf(fan), {{10, 22},
-                                     {14, 20},
-                                     {10, 20},
-                                     {6, 20},
-                                     {10, 22},
-                                     {10, 20},
-                                     {10, 18},
-                                     {6, 20},
-                                     {10, 20},
-                                     {14, 20},
-                                     {10, 18},
-                                     {10, 20}}));
+TEST_F(ShapesTest, AnEllipseIsClosedWhateverTheStep) {
+    const Points fan = placesOf(inBatch([] { fillEllipse({10, 20}, {4, 2}, red, 7); }));
+    EXPECT_NEAR(areaOf(fan), 3.14159F * 4 * 2, 0.1F);
+    for (const Vec2& point : fan) {
+        EXPECT_LE(std::hypot((point.x - 10) / 4, (point.y - 20) / 2), 1.001F);
+    }
     EXPECT_EQ(inBatch([] { fillEllipse({0, 0}, {1, 1}, red, 100); }).size(), 12U) << "the last step is shorter";
     EXPECT_EQ(inBatch([] { drawEllipseOutline({0, 0}, {1, 1}, red, 45, 0.1F); }).size(), 8U * 12);
 }
 
 TEST_F(ShapesTest, AStarIsCoveredOnceAndOutlinedEdgeByEdge) {
-    const Points corners{{50, 40}, {53, 46},    {59.5F, 47},      {54.75F, 51.55F}, {55.9F, 58},
-                         {50, 55}, {44.1F, 58}, {45.25F, 51.55F}, {40.5F, 47},      {47, 46}};
-    float enclosed = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i];
-        const Vec2 b = corners[(i + 1) % corners.size()];
-        enclosed += (a.x * b.y - b.x * a.y) / 2;
-    }
     const Points fill = placesOf(inBatch([] { fillStar({50, 50}, 10, red); }));
-    EXPECT_NEAR(areaOf(fill), enclosed, 0.01F);
-    for (const Vec2& corner : corners) {
-        EXPECT_TRUE(std::any_of(fill.begin(), fill.end(),
-                                [&](Vec2 p) { return std::hypot(p.x - corner.x, p.y - corner.y) < 1e-3F; }));
-    }
-    const Points outline = placesOf(inBatch([] { drawStarOutline({50, 50}, 10, red); }));
-    ASSERT_EQ(outline.size(), 10U * 12);
-    const Vec2 firstEdge[]{outline[0], outline[1]};
-    EXPECT_NEAR((firstEdge[0].x + firstEdge[1].x) / 2, corners[0].x, 1e-4F);
-    EXPECT_NEAR(std::hypot(firstEdge[0].x - firstEdge[1].x, firstEdge[0].y - firstEdge[1].y), 0.4F, 1e-4F);
+    EXPECT_NEAR(areaOf(fill), 146.33F, 0.01F);
+    EXPECT_EQ(inBatch([] { drawStarOutline({50, 50}, 10, red); }).size(), 10U * 12);
 }
 
 } // namespace

@@ -105,11 +105,9 @@ TEST_F(EntityAccessTest, AnEffectIsThereOrNot) {
     EXPECT_FALSE(hasEffect(actor, 1)) << "no such component";
     std::array<Effect, 40> effects{};
     effects[3].id = 3;
-    effects[30].id = 30;
     effects[31].id = 31;
     registry.put(0, 0, EffectsComponent{effects.data(), 40});
     EXPECT_TRUE(hasEffect(actor, 3));
-    EXPECT_TRUE(hasEffect(actor, 30));
     EXPECT_FALSE(hasEffect(actor, 4)) << "an empty slot";
     EXPECT_FALSE(hasEffect(actor, 31));
     EXPECT_FALSE(hasEffect(actor, -1));

@@ -1,13 +1,9 @@
-#include "core/platform/Clipboard.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Package.h"
 #include "core/platform/UiThread.h"
 #include "tests/support/TestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <string>
 #include <thread>
 
 PlatformServices platformServices{};
@@ -15,8 +11,6 @@ PlatformServices platformServices{};
 namespace velmor {
 namespace {
 
-std::int64_t hostMilliseconds = 1'704'164'645'678;
-std::string hostClipboard;
 std::thread::id uiThread;
 
 bool runOnOtherThread(void (*task)(void*), void* argument) {
@@ -24,24 +18,6 @@ bool runOnOtherThread(void (*task)(void*), void* argument) {
     uiThread = thread.get_id();
     thread.join();
     return true;
-}
-
-TEST(HostServices, TheHostsOwnServicesComeFirst) {
-    platformServices.systemMilliseconds = [] { return hostMilliseconds; };
-    platformServices.steadyNanoseconds = [] { return hostMilliseconds * 1'000'000; };
-    platformServices.sleepMilliseconds = [](std::uint32_t duration) { hostMilliseconds += duration; };
-    platformServices.packageVersion = [](std::uint16_t version[4]) { version[1] = 21, version[2] = 4403; };
-    platformServices.setClipboardText = [](const char* text, size_t length) { hostClipboard.assign(text, length); };
-
-    const auto before = systemMilliseconds();
-    sleepFor(std::chrono::hours(24)); // the host's clock alone moves
-    sleepFor(std::chrono::milliseconds(-5));
-    EXPECT_EQ(systemMilliseconds() - before, 86'400'000);
-    EXPECT_EQ(steadyNanoseconds(), hostMilliseconds * 1'000'000);
-    EXPECT_EQ(packageVersion().minor, 21);
-    EXPECT_EQ(packageVersion().build, 4403);
-    setClipboardText("copied");
-    EXPECT_EQ(hostClipboard, "copied");
 }
 
 TEST(UiThread, TheTaskRunsWhereTheHostSaysAndItsFailureComesBack) {

@@ -2,8 +2,8 @@
 
 #include "sandbox/entries/Entries.h"
 
+#include <algorithm>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include <sys/mman.h>
@@ -34,9 +34,9 @@ Bytes noOperations(std::size_t length) {
 }
 
 Bytes displacementTo(const float& target, const unsigned char* place) {
+    Bytes bytes(4);
     const auto displacement = static_cast<std::int32_t>(reinterpret_cast<const unsigned char*>(&target) - place - 4);
-    Bytes bytes(sizeof(displacement));
-    std::memcpy(bytes.data(), &displacement, sizeof(displacement));
+    std::memcpy(bytes.data(), &displacement, bytes.size());
     return bytes;
 }
 
@@ -44,40 +44,22 @@ struct Case {
     const char* role;
     const unsigned char* place;
     Bytes replacement;
-    /// What can be seen, with the original code and with the replaced one.
-    std::function<std::string(Script&)> look;
+    /// Of `query view`: what it is with the original code (empty: anything else), and with the replaced one.
+    const char* seen;
     const char* original;
     const char* replaced;
 };
 
 TEST(PatchSites, EachHasItsEffectOnlyAsLongAsItsBytesStand) {
-    const auto turned = [](Script& s) {
-        s("set player.rotation [0,0]");
-        s("mouse turn 100 0");
-        return s("get player.rotation")["value"].dump();
-    };
     const std::vector<Case> cases{
-        {"fovBoundsCode", velmor::code_fovBoundsCode, noOperations(16),
-         [](Script& s) { return s.view("fieldOfView").dump(); }, "110.0", "200.0"},
-        {"playerTurnCode", velmor::code_playerTurnCode, noOperations(4), turned, "[0.0,12.5]", "[0.0,0.0]"},
-        {"viewBobCode", velmor::code_viewBobCode, displacementTo(noAmplitude, velmor::code_viewBobCode),
-         [](Script& s) { return std::string(s.view("bob") == 0 ? "still" : "bobs"); }, "bobs", "still"},
-        {"fireOverlayCode", velmor::code_fireOverlayCode, noOperations(5),
-         [](Script& s) { return std::string(s.view("fireOverlay").is_null() ? "none" : "burns"); }, "burns", "none"},
-        {"hurtCameraCode",
-         velmor::code_hurtCameraCode,
-         {0xC3, 0x90, 0x90, 0x90, 0x90},
-         [](Script& s) { return std::string(s.view("cameraRoll") == 0 ? "upright" : "leans"); },
-         "leans",
-         "upright"},
-        {"thirdPersonCrosshairCode", velmor::code_thirdPersonCrosshairCode, noOperations(6),
-         [](Script& s) {
-             s("set options.3 1");
-             const std::string drawn = s.view("crosshair").dump();
-             s("set options.3 0");
-             return drawn;
-         },
-         "false", "true"},
+        {"fovBoundsCode", velmor::code_fovBoundsCode, noOperations(16), "fieldOfView", "110.0", "200.0"},
+        {"viewBobCode", velmor::code_viewBobCode, displacementTo(noAmplitude, velmor::code_viewBobCode), "bob", "",
+         "0"},
+        {"fireOverlayCode", velmor::code_fireOverlayCode, noOperations(5), "fireOverlay", "", "null"},
+        {"hurtCameraCode", velmor::code_hurtCameraCode, {0xC3, 0x90, 0x90, 0x90, 0x90}, "cameraRoll", "", "0"},
+        {"thirdPersonCrosshairCode", velmor::code_thirdPersonCrosshairCode, noOperations(6), "crosshair", "false",
+         "true"},
+        {"playerTurnCode", velmor::code_playerTurnCode, noOperations(4), "turn", "12.5", "0"},
     };
     Script script;
     script("world enter");
@@ -87,28 +69,32 @@ TEST(PatchSites, EachHasItsEffectOnlyAsLongAsItsBytesStand) {
     script("key 87 up");
     script("run 10");
     script("set player.onFire true");
-    const auto code = [&](const std::string& role) {
+    const auto isOriginal = [&](const std::string& role) {
         const auto answer = script("query code");
-        for (const auto& site : answer["sites"]) {
-            if (site["role"] == role) {
-                return std::pair<bool, bool>(site["original"], answer["text"]);
-            }
-        }
-        ADD_FAILURE() << "no site " << role;
-        return std::pair(false, false);
+        const auto& sites = answer["sites"];
+        const auto site = std::find_if(sites.begin(), sites.end(), [&](const auto& s) { return s["role"] == role; });
+        EXPECT_EQ((*site)["original"], answer["text"]) << "nothing else is replaced";
+        return answer["text"] == true;
+    };
+    const auto look = [&](const Case& c) {
+        script("set player.hurtTime 5");
+        script(std::string("set options.3 ") + (std::string(c.seen) == "crosshair" ? "1" : "0"));
+        script("set player.rotation [0,0]");
+        script("mouse turn 100 0");
+        const auto turn = script("get player.rotation")["value"][1];
+        const auto seen = std::string(c.seen) == "turn" ? turn : script.view(c.seen);
+        return seen == 0 ? "0" : seen.dump();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.role);
-        script("set player.hurtTime 5");
-        EXPECT_EQ(c.look(script), c.original);
+        const std::string original = look(c);
+        EXPECT_TRUE(*c.original == 0 ? original != c.replaced : original == c.original) << original;
         const Bytes before = patch(c.place, c.replacement);
-        EXPECT_EQ(code(c.role), std::pair(false, false));
-        script("set player.hurtTime 5");
-        EXPECT_EQ(c.look(script), c.replaced);
+        EXPECT_FALSE(isOriginal(c.role));
+        EXPECT_EQ(look(c), c.replaced);
         patch(c.place, before);
-        EXPECT_EQ(code(c.role), std::pair(true, true));
-        script("set player.hurtTime 5");
-        EXPECT_EQ(c.look(script), c.original);
+        EXPECT_TRUE(isOriginal(c.role));
+        EXPECT_NE(look(c), c.replaced);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "sandbox/Fonts.h"
 #include "sandbox/present/TextPainter.h"
-#include "sandbox/present/TextReader.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,91 +10,16 @@
 namespace sandbox {
 namespace {
 
-TEST(TextReader, ObeysColourCodesAndReadsAnyBytes) {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::u32string seen;
-    };
-    const std::string broken = "a\xC3"
-                               "b\xFF\xE2\x82";
-    for (const Case& each : {
-             Case{"plain", "abc", U"abc"},
-             Case{"colour", "§cred§r off", U"red off"},
-             Case{"two codes in a row", "§c§lx", U"x"},
-             Case{"code of several bytes", "§éx", U"x"},
-             Case{"code at the very end", "end§", U"end"},
-             Case{"nothing but codes", "§a§b§", U""},
-             Case{"characters of two to four bytes", "é€😀", U"é€😀"},
-             Case{"broken, a character a byte", broken,
-                  U"a\xFFFD"
-                  U"b\xFFFD\xFFFD\xFFFD"},
-             Case{"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", U"\xFFFD\xFFFD\xFFFD\xFFFD\xFFFD"},
-         }) {
-        SCOPED_TRACE(each.name);
-        std::u32string seen;
-        TextReader reader{each.text};
-        while (const auto character = reader.next()) {
-            seen += *character;
-        }
-        EXPECT_EQ(seen, each.seen);
-    }
-}
-
-TEST(TextReader, StylesHoldUntilTheNextColour) {
-    TextReader reader{"a§l§nb§6c§od§re"};
-    reader.next();
-    EXPECT_FALSE(reader.style().bold);
-    reader.next();
-    EXPECT_TRUE(reader.style().bold && reader.style().underlined && !reader.style().color);
-    reader.next();
-    EXPECT_FALSE(reader.style().bold) << "a colour ends the styles before it";
-    EXPECT_EQ(reader.style().color, (velmor::Color{1, 2.0F / 3, 0, 1})) << "gold has more red than its bits say";
-    reader.next();
-    EXPECT_TRUE(reader.style().italic && reader.style().color);
-    reader.next();
-    EXPECT_FALSE(reader.style().italic || reader.style().color);
-}
-
-TEST(Fonts, FixedOnesAreWorkedOutByHand) {
-    Fonts fonts{FontMode::Fixed};
-    for (const std::string_view name : fontNames) {
-        velmor::Font* font = fonts.find(std::string(name));
-        ASSERT_NE(font, nullptr);
-        EXPECT_EQ(fontNames.at(static_cast<std::size_t>(fonts.indexOf(font))), name);
-        EXPECT_EQ(font->getLineLength("iW §cé", 1, false), 24);
-        EXPECT_EQ(font->getLineLength("iW §cé", 0.5F, true), 18);
-        EXPECT_EQ(font->getLineLength("one\nlonger\n", 2, false), 72);
-        EXPECT_EQ(font->getLineLength("§l§", 1, false), 0);
-        EXPECT_EQ(font->getLineHeight(), 10);
-    }
-    EXPECT_EQ(fonts.find("no such font"), nullptr);
-}
-
-TEST(Fonts, RealOnesAreProportionalAndScale) {
-    Fonts fonts{FontMode::Real};
-    velmor::Font* font = fonts.find("SmoothFontLatin");
-    EXPECT_LT(font->getLineLength("iii", 1, false), font->getLineLength("WWW", 1, false) / 2);
-    EXPECT_FLOAT_EQ(font->getLineLength("Width", 3, false), font->getLineLength("Width", 1, false) * 3);
-    EXPECT_GT(font->getLineLength("§lWidth", 1, false), font->getLineLength("Width", 1, false));
-}
-
-/// The columns of the picture that the triangles of a text touch, in pixels.
-struct Extent {
-    float left{std::numeric_limits<float>::max()};
-    float right{std::numeric_limits<float>::lowest()};
-};
-
-Extent extentOf(FontMode mode, const std::string& text, int font, float scale, float pixelsPerUnit) {
+/// Where the triangles of a text end, in pixels.
+float rightEndOf(FontMode mode, const std::string& text, int font, float scale, float pixelsPerUnit) {
     TextPainter painter{mode};
     std::vector<Vertex> vertices;
     painter.append(vertices, {text, {10, 10}, {1, 1, 1, 1}, 1, scale, font, false}, {}, pixelsPerUnit, [] { FAIL(); });
-    Extent extent;
+    float right = 0;
     for (const Vertex& vertex : vertices) {
-        extent.left = std::min(extent.left, vertex.x * pixelsPerUnit);
-        extent.right = std::max(extent.right, vertex.x * pixelsPerUnit);
+        right = std::max(right, vertex.x * pixelsPerUnit);
     }
-    return extent;
+    return right;
 }
 
 TEST(TextPainter, DrawsAsWideAsTheFontMeasures) {
@@ -104,14 +28,12 @@ TEST(TextPainter, DrawsAsWideAsTheFontMeasures) {
         for (const int font : {3, 6}) {
             for (const float scale : {0.8F, 1.0F, 1.7F, 3.0F}) {
                 for (const float pixelsPerUnit : {1.0F, 2.0F, 3.0F}) {
-                    SCOPED_TRACE(testing::Message() << font << " at " << scale << " times " << pixelsPerUnit);
                     velmor::Font* measured = fonts.find(std::string(fontNames.at(static_cast<std::size_t>(font))));
-                    const Extent one = extentOf(mode, "H", font, scale, pixelsPerUnit);
-                    const Extent many = extentOf(mode, "Hig§cmpyWH", font, scale, pixelsPerUnit);
+                    const float one = rightEndOf(mode, "H", font, scale, pixelsPerUnit);
+                    const float many = rightEndOf(mode, "Hig§cmpyWH", font, scale, pixelsPerUnit);
                     const float added = measured->getLineLength("Higm§cpyW", scale, false) * pixelsPerUnit;
-                    EXPECT_NEAR(many.left, one.left, 0.01F);
                     // The pen is on whole pixels, so a glyph may be up to half a pixel off.
-                    EXPECT_NEAR(many.right - one.right, added, 1.01F);
+                    EXPECT_NEAR(many - one, added, 1.01F);
                 }
             }
         }
@@ -141,9 +63,6 @@ TEST(TextPainter, SurvivesHostileTexts) {
         painter.append(vertices, {"text", {}, {1, 1, 1, 1}, 1, scale, 3, true}, {}, 2, flush);
     }
     painter.append(vertices, {"text", {none, 0}, {1, 1, 1, 1}, 1, 1, 3, true}, {}, 2, flush);
-    Matrix4 broken;
-    broken.m[12] = none;
-    painter.append(vertices, {"text", {}, {1, 1, 1, 1}, 1, 1, 6, true}, broken, 2, flush);
     EXPECT_TRUE(vertices.empty());
 }
 

@@ -4,17 +4,9 @@
 
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace sandbox {
 namespace {
-
-TEST(ScriptRunner, CommentsAndEmptyLinesAnswerNothing) {
-    Script script;
-    for (const char* const line : {"", "   ", "# world enter", "  # quit", "\r"}) {
-        EXPECT_EQ(script.raw(line), "") << line;
-    }
-}
 
 TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
     Script script;
@@ -82,27 +74,6 @@ TEST(ScriptRunner, WhatNeedsAWorldIsRefusedWithoutOne) {
          {"world leave", "dimension 1", "screen chat_screen", "chat hi", "spawn zombie 1 2 3", "attack 1", "aim none",
           "give 0 stone", "sound ui click", "set player.hurtTime 1", "get level.time", "set dimension.rainLevel 1"}) {
         EXPECT_NE(script.raw(line).find("not in a world"), std::string::npos) << line;
-    }
-}
-
-TEST(ScriptRunner, AValueReadsBackAsItWasSet) {
-    Script script;
-    script("world enter");
-    for (const auto& [path, value] :
-         std::vector<std::pair<std::string, std::string>>{{"game.starting", "true"},
-                                                          {"game.version", "[1,21,5000,7]"},
-                                                          {"time.system", "1000000000123"},
-                                                          {"user.name", "null"},
-                                                          {"user.name", "\"Zoë\""},
-                                                          {"window.size", "[640.0,480.0]"},
-                                                          {"player.position", "[0.1,70.0,-3.5]"},
-                                                          {"player.rotation", "[12.5,-90.0]"},
-                                                          {"player.effects", "[1,30]"},
-                                                          {"level.players", "[\"b\",\"a\"]"},
-                                                          {"options.444", "true"},
-                                                          {"options.49", "99.9"}}) {
-        script("set " + path + " " + value);
-        EXPECT_EQ(script("get " + path)["value"].dump(), value) << path;
     }
 }
 

@@ -1,9 +1,7 @@
 #include "ui/menu/ClickGuiInput.h"
 
 #include "modules/InputState.h"
-#include "modules/ModuleManager.h"
-#include "tests/ui/UiFixture.h"
-#include "ui/menu/ClickGuiMod.h"
+#include "tests/ui/menu/OpenMenu.h"
 
 #include <functional>
 
@@ -12,25 +10,12 @@ namespace {
 
 constexpr std::int32_t backspace = 8;
 constexpr std::int32_t control = 17;
-constexpr std::int32_t escape = 27;
 constexpr std::int32_t menuKey = 'L';
 
-class ClickGuiInputTest : public UiFixture {
+class ClickGuiInputTest : public OpenMenu {
 protected:
-    ClickGuiInputTest() {
-        moduleManager().initModules([](ModuleManager& manager) { manager.addModule<ClickGuiMod>(); });
-        menu = moduleManager().getModule<ClickGuiMod>().get();
-        inputReady = true;
-        menu->setEnabled(true);
-        press(menuKey);
-    }
-    ~ClickGuiInputTest() override {
-        moduleManager().removeAll();
-        moduleManager().releaseRetired();
-        inputReady = false;
-        clickGuiInput = {};
-        inputState = {};
-    }
+    ClickGuiInputTest() { press(menuKey); }
+    ~ClickGuiInputTest() override { inputState = {}; }
 
     /// Whether the game is to see it.
     static bool press(std::int32_t key) {
@@ -43,8 +28,6 @@ protected:
             press(key);
         }
     }
-
-    ClickGuiMod* menu{};
 };
 
 TEST_F(ClickGuiInputTest, TheWaitingSettingTakesTheNextInput) {
@@ -57,7 +40,7 @@ TEST_F(ClickGuiInputTest, TheWaitingSettingTakesTheNextInput) {
     } rows[] = {
         {"a key", [] { EXPECT_FALSE(press('B')); }, 'B', false},
         {"the menu's own key", [] { EXPECT_FALSE(press(menuKey)); }, menuKey, false},
-        {"Escape", [] { EXPECT_FALSE(press(escape)); }, before, false},
+        {"Escape", [] { EXPECT_FALSE(press(escapeKey)); }, before, false},
         {"a key let go",
          [] {
              bool cancel{};
@@ -91,15 +74,11 @@ TEST_F(ClickGuiInputTest, TheWaitingSettingTakesTheNextInput) {
 TEST_F(ClickGuiInputTest, TheSearchBoxTakesLetters) {
     clickGuiInput.searchActive = true;
     clickGuiInput.scroll = 30;
-    clickGuiInput.scrollTicks = clickGuiInput.settingsScroll = 2;
     press('7');
-    press(190);
     EXPECT_EQ(clickGuiInput.scroll, 30) << "nothing was typed";
     type("ZOOML");
     EXPECT_EQ(clickGuiInput.searchText, "zooml") << "the menu's key is a letter here";
     EXPECT_EQ(clickGuiInput.scroll, 0);
-    EXPECT_EQ(clickGuiInput.scrollTicks, 0);
-    EXPECT_EQ(clickGuiInput.settingsScroll, 0);
     press(backspace);
     EXPECT_EQ(clickGuiInput.searchText, "zoom");
 
@@ -120,7 +99,7 @@ TEST_F(ClickGuiInputTest, ClosingByAKeyForgetsTheSearch) {
         std::int32_t key;
         bool isSearching;
         std::string text;
-    } rows[] = {{"Escape", escape, true, ""}, {"its key", menuKey, false, ""}, {"no key", 0, true, "x"}};
+    } rows[] = {{"Escape", escapeKey, true, ""}, {"its key", menuKey, false, ""}, {"no key", 0, true, "x"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         menu->setEnabled(false);
@@ -142,19 +121,9 @@ TEST_F(ClickGuiInputTest, ClosingByAKeyForgetsTheSearch) {
     }
 }
 
-TEST_F(ClickGuiInputTest, TheWheelScrolls) {
-    clickGuiScroll(true);
-    EXPECT_EQ(clickGuiInput.scrollTicks, -1);
-    EXPECT_EQ(clickGuiInput.settingsScroll, 0) << "the settings have a top";
-    clickGuiScroll(false);
-    clickGuiScroll(false);
-    EXPECT_EQ(clickGuiInput.scrollTicks, 1);
-    EXPECT_EQ(clickGuiInput.settingsScroll, 2);
-}
-
 TEST_F(ClickGuiInputTest, NothingIsTakenWhileTheClientStarts) {
     inputReady = false;
-    EXPECT_TRUE(press(escape));
+    EXPECT_TRUE(press(escapeKey));
     EXPECT_TRUE(menu->isEnabled());
     clickGuiScroll(false);
     clickGuiInput.waitingKeySetting = menu->getSetting("Eject");

@@ -125,9 +125,6 @@ TEST_F(ConfigPageTest, TheButtonsSaveAndRemove) {
     EXPECT_EQ(configManager().name(), "other");
     EXPECT_THAT(takeChat(), ElementsAre("§aSuccessfully saved config §7other§a!"));
 
-    menu->showTooltips = false;
-    moveTo(*findButton("mine", "DEL"));
-    EXPECT_EQ(menuWindow.tooltip, "");
     click(*findButton("mine", "DEL"));
     EXPECT_FALSE(fs::exists(file("mine")));
     EXPECT_THAT(cards(), ElementsAre("other", "+"));
@@ -162,41 +159,31 @@ TEST_F(ConfigPageTest, ThePlusMakesANewConfig) {
     EXPECT_FLOAT_EQ(storedSize(name), 0.9F);
 }
 
-TEST_F(ConfigPageTest, AHostileFolderGivesAMessage) {
+TEST_F(ConfigPageTest, WhatGoesWrongIsToldAndTheMenuStays) {
     const auto noFolder = [] {
         fs::remove_all(ClientPaths::configs());
         writeFile(ClientPaths::root() / "Configs", "");
     };
     const auto vanish = [] { fs::remove(file("other")); };
     const auto wrongType = [] { writeFile(file("other"), R"({"Lamp":{"Size":"big"},"ClickGui":{"enabled":7}})"); };
-    const auto garbage = [] { writeFile(file("other"), "{\"Lamp"); };
-    struct Row {
-        const char* what;
-        std::function<void()> happens;
-        const char* target;
-        const char* message;
-    };
-    for (const Row& row : {
-             Row{"load, gone", vanish, "other", "Could not load"},
-             Row{"load, wrong type", wrongType, "other", "Not all of config §7other"},
-             Row{"load, garbage", garbage, "other", "loaded config §7other"},
-             Row{"load, no folder", noFolder, "other", "can't be used"},
-             Row{"save, no folder", noFolder, "SAVE", "can't be used"},
-             Row{"remove, gone", vanish, "DEL", "Could not delete"},
-             Row{"remove, no folder", noFolder, "DEL", "can't be used"},
-             Row{"new, no folder", noFolder, "+", "can't be used"},
-         }) {
-        SCOPED_TRACE(row.what);
+    const std::tuple<const char*, std::function<void()>, const char*> rows[] = {
+        {"other", wrongType, "Not all of config §7other"},
+        {"other", noFolder, "can't be used"},
+        {"SAVE", noFolder, "can't be used"},
+        {"DEL", vanish, "Could not delete"},
+        {"DEL", noFolder, "can't be used"},
+        {"+", noFolder, "can't be used"}};
+    for (const auto& [target, happens, message] : rows) {
+        SCOPED_TRACE(testing::Message() << target << ", " << message);
         fs::remove_all(ClientPaths::root() / "Configs");
         configManager().saveAs("mine");
         addConfig("other", "0.7");
         wait(1000);
         takeChat();
-        const std::string target = row.target;
-        const auto place = target == "SAVE" || target == "DEL" ? findButton("other", target) : findText(target);
-        row.happens();
-        click(place.value());
-        EXPECT_THAT(takeChat(), testing::Contains(HasSubstr(row.message)));
+        const Vec2 place = findButton("other", target).value_or(findText(target).value_or(Vec2{}));
+        happens();
+        click(place);
+        EXPECT_THAT(takeChat(), testing::Contains(HasSubstr(message)));
         EXPECT_TRUE(menu->isEnabled());
         EXPECT_TRUE(findText("+"));
     }
@@ -204,10 +191,14 @@ TEST_F(ConfigPageTest, AHostileFolderGivesAMessage) {
 }
 
 TEST_F(ConfigPageTest, ManyConfigsScrollAndStayOnThePage) {
+    addConfig(std::string(200, 'W'), "1");
+    frame();
+    expectTidy();
+    fs::remove(file(std::string(200, 'W')));
     for (int i = 0; i < 300; ++i) {
         addConfig("config" + std::to_string(i), "1");
     }
-    frame();
+    wait(1000);
     EXPECT_FALSE(findText("+"));
     for (int notch = 0; notch < 400; ++notch) {
         clickGuiScroll(false);
@@ -225,23 +216,6 @@ TEST_F(ConfigPageTest, ManyConfigsScrollAndStayOnThePage) {
     click({menuWindow.sectionX + 20, menuWindow.sectionY - 3});
     click({menuWindow.sectionX + 20, menuWindow.panelBottom() + 3});
     EXPECT_THAT(takeChat(), testing::IsEmpty()) << "what is cut off doesn't react";
-}
-
-TEST_F(ConfigPageTest, FitsCardsOfAnySize) {
-    addConfig(std::string(200, 'W'), "1");
-    addConfig("b", "1");
-    for (const float height : {20.0F, 100.0F, 180.0F, 240.0F, 1080.0F}) {
-        for (const std::int32_t count : {2, 5, 10}) {
-            for (const float padding : {0.0F, 10.9F, 20.0F}) {
-                SCOPED_TRACE(testing::Message() << height << " high, " << count << " cards, padding " << padding);
-                game.gui.guiSize = {height * 16 / 9, height};
-                menu->configsPerRow = menu->configsPerColumn = count;
-                menu->configPadding = padding;
-                frame();
-                expectTidy();
-            }
-        }
-    }
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/ClientPaths.h"
-#include "core/Hashing.h"
 #include "core/host/InputEvents.h"
-#include "core/signatures/SignatureRegistry.h"
 #include "modules/ModuleManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiFixture.h"
@@ -44,9 +42,7 @@ protected:
     /// `registerAll` may have other modules beside the menu.
     explicit OpenMenu(void (*registerAll)(ModuleManager&) = registerLamp) {
         ::setenv("LOCALAPPDATA", (folder() / "Local").c_str(), 1);
-        recordChat();
-        game.screen.matrices = &matrices;
-        game.game.gui = &game.gui;
+        offerGameFunction("displayClientMessage", &GameObjects::Gui::show);
         game.enterWorld();
         moduleManager().initModules(registerAll);
         menu = moduleManager().getModule<ClickGuiMod>().get();
@@ -66,7 +62,6 @@ protected:
         pointer = {};
         menuPage = MenuPage::Modules;
         menuWindow = {};
-        chat.clear();
     }
 
     void frame() {
@@ -153,7 +148,7 @@ protected:
         }
     }
 
-    static std::vector<std::string> takeChat() { return std::exchange(chat, {}); }
+    std::vector<std::string> takeChat() { return std::exchange(game.gui.shown, {}); }
 
     ClickGuiMod* menu{};
     Lamp* lamp{};
@@ -164,18 +159,7 @@ private:
         static const test::TempFolder all;
         return all;
     }
-    static void showInChat(GameGui* /*gui*/, const std::string* text) { chat.push_back(*text); }
-    static void recordChat() {
-        constexpr std::uint64_t showLine = fnv1a64("displayClientMessage");
-        SignatureRegistry::instance().add(showLine, {fixedCell(0)});
-        const auto signature = SignatureRegistry::instance().get(showLine);
-        signature->address = reinterpret_cast<std::byte*>(&showInChat);
-        signature->resolved = true;
-    }
-
-    static inline std::vector<std::string> chat;
     static inline std::int64_t now;
-    MatrixStack matrices;
 };
 
 } // namespace velmor

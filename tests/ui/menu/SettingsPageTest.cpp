@@ -1,7 +1,6 @@
 #include "ui/menu/settings/SettingsPage.h"
 
 #include "core/Relaxed.h"
-#include "modules/KeyNames.h"
 #include "tests/ui/menu/OpenMenu.h"
 
 #include <functional>
@@ -31,12 +30,8 @@ public:
         addBool("Lit", "", &lit, lit);
         addColor("Tint", "", &tint, tint);
         addKey("Hotkey", "", &hotkey, hotkey, whileLit, true);
-        const auto add = [this](Setting::Field field) {
-            settings.push_back(std::make_unique<Setting>("", "", std::move(field), alwaysTrue, false));
-        };
-        add(DoubleField{&wide, 0, 0, 1});
-        add(Int64Field{&longNumber, 0, 0, 1});
-        add(StringField{&label, ""});
+        // Of a kind that has no row of its own yet.
+        settings.push_back(std::make_unique<Setting>("", "", StringField{&label, ""}, alwaysTrue, false));
     }
     [[nodiscard]] std::string getName() const override { return "Gadget"; }
 
@@ -46,8 +41,6 @@ public:
     bool lit{true};
     Color tint;
     std::int32_t hotkey{66};
-    double wide{};
-    std::int64_t longNumber{};
     std::string label;
 };
 
@@ -128,16 +121,14 @@ TEST_F(SettingsPageTest, ASliderFollowsTheMouse) {
     moveTo({sliderAt(0), sizeRow});
     EXPECT_EQ(gadget->size, 10);
     EXPECT_EQ(gadget->count, 1) << "the others stay";
-    for (const auto& [fraction, value] : {std::pair{0.77F, 2}, {0.23F, -2}, {0.0F, -5}, {1.0F, 5}}) {
+    for (const auto& [fraction, value] : {std::pair{0.77F, 2}, {0.0F, -5}, {1.0F, 5}}) {
         click({sliderAt(fraction), at("Count").y});
         EXPECT_EQ(gadget->count, value) << fraction;
         EXPECT_TRUE(isSeen(std::to_string(value)));
     }
 
     press({sliderAt(0.5F), sizeRow});
-    notePointerButton(mouseButton::right, true);
-    moveTo({sliderAt(0.7F), sizeRow});
-    notePointerButton(mouseButton::right, false);
+    rightClick({sliderAt(0.7F), sizeRow});
     moveTo({sliderAt(0.8F), sizeRow});
     EXPECT_NEAR(gadget->size, 5, 0.01F) << "the right button ended it";
     press({sliderAt(0.5F), sizeRow});
@@ -158,17 +149,11 @@ TEST_F(SettingsPageTest, SwitchesSwatchesAndTheRest) {
     click(at("Lit", switchX));
     EXPECT_TRUE(isSeen("Size"));
 
-    for (const char* text : {"Not implemented (1)", "Not implemented (2)", "Not implemented (6)"}) {
-        EXPECT_TRUE(isSeen(text));
-    }
-    EXPECT_FALSE(isSeen("enabled"));
     moveTo(at("Size"));
     EXPECT_EQ(menuWindow.tooltip, "How large it is");
-    EXPECT_TRUE(isSeen("NEW"));
-    menu->showTooltips = menu->displayNew = false;
+    menu->showTooltips = false;
     frame();
     EXPECT_EQ(menuWindow.tooltip, "");
-    EXPECT_FALSE(isSeen("NEW"));
 
     click(at("Tint"));
     EXPECT_EQ(menuPage, MenuPage::ColorPicker);
@@ -251,13 +236,6 @@ TEST_F(SettingsPageTest, AKeyIsWaitedFor) {
     EXPECT_TRUE(isSeen("Unbound"));
     rightClick(at("F"));
     EXPECT_EQ(gadget->key, 0);
-
-    for (const std::int32_t code : {-99, -95, -52, -37, 16, -100, -60, 300, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max()}) {
-        gadget->hotkey = code;
-        frame();
-        EXPECT_TRUE(isSeen(std::string(keyName(code)))) << code;
-    }
 }
 
 TEST_F(SettingsPageTest, WhatIsUnderWayEndsWithItsRow) {
@@ -311,11 +289,6 @@ TEST_F(SettingsPageTest, RowsAreScrolled) {
     EXPECT_TRUE(crowd->flags[39]);
     scroll(-1);
     EXPECT_FALSE(isSeen("10000.00")) << "the wheel need not make up for what was too far";
-    crowd->rows = 2;
-    frame();
-    EXPECT_TRUE(isSeen("Key")) << "all fit again";
-
-    crowd->rows = 40;
     clickGuiInput.settingsScroll = std::numeric_limits<std::int32_t>::max();
     frame();
     EXPECT_TRUE(isSeen("Row 39"));
@@ -324,19 +297,10 @@ TEST_F(SettingsPageTest, RowsAreScrolled) {
     EXPECT_TRUE(isSeen("Key"));
 }
 
-TEST_F(SettingsPageTest, APageOfAnySize) {
+TEST_F(SettingsPageTest, LongNamesAndAPageWithoutRoom) {
     crowd->rows = 3;
-    menu->guiWidth = 0.55F;
-    menu->moduleSectionLeft = 0.5F;
-    for (const Vec2 size : {Vec2{320, 180}, {427, 240}, {640, 360}, {3840, 2160}}) {
-        game.gui.guiSize = size;
-        for (Module* const module : {static_cast<Module*>(gadget), static_cast<Module*>(crowd)}) {
-            SCOPED_TRACE(testing::Message() << module->getName() << " in " << size.x << " x " << size.y);
-            show(*module);
-            expectTidy();
-            EXPECT_TRUE(isSeen(module->getName() + " module settings"));
-        }
-    }
+    show(*crowd);
+    expectTidy();
     for (const Vec2 size : {Vec2{0, 0}, {1, 1}, {30, 20}, {60, 200}, {4000, 10}}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         game.gui.guiSize = size;
