@@ -23,7 +23,7 @@ namespace {
 
 constexpr Color black{0, 0, 0, 1};
 
-enum class Part : std::uint8_t { None, Field, HueStrip, AlphaStrip };
+enum class Handle : std::uint8_t { None, Field, HueStrip, AlphaStrip };
 
 struct Picker {
     /// Null before the first opening.
@@ -36,7 +36,7 @@ struct Picker {
     /// again, it is the same colour.
     Hsv hsv;
     /// From the press on it to the release.
-    Part dragged{};
+    Handle dragged{};
 };
 
 Picker picker;
@@ -62,37 +62,37 @@ void writeHsv() {
 }
 
 /// Pressed on a part, it is dragged until the release, wherever the mouse goes; a quick click moves it once.
-Part findDragged(const ColorPickerLayout& layout) {
+Handle findDragged(const ColorPickerLayout& layout) {
     if (takeLeftClick(layout.field)) {
-        return Part::Field;
+        return Handle::Field;
     }
     if (takeLeftClick(layout.hueStrip)) {
-        return Part::HueStrip;
+        return Handle::HueStrip;
     }
     if (takeLeftClick(layout.alphaStrip)) {
-        return Part::AlphaStrip;
+        return Handle::AlphaStrip;
     }
     // A new press elsewhere: the release before it fell between two frames.
-    return isLeftHeld() && !readRelaxed(pointer.leftClick) ? picker.dragged : Part::None;
+    return isLeftHeld() && !readRelaxed(pointer.leftClick) ? picker.dragged : Handle::None;
 }
 
 void followMouse(const ColorPickerLayout& layout) {
     picker.dragged = findDragged(layout);
     const float down = fractionBetween(menuWindow.mouseY, layout.field.y0, layout.field.y1);
     switch (picker.dragged) {
-    case Part::Field:
+    case Handle::Field:
         picker.hsv.s = fractionBetween(menuWindow.mouseX, layout.field.x0, layout.field.x1);
         picker.hsv.v = 1 - down;
         writeHsv();
         break;
-    case Part::HueStrip:
+    case Handle::HueStrip:
         picker.hsv.h = down;
         writeHsv();
         break;
-    case Part::AlphaStrip:
+    case Handle::AlphaStrip:
         write(withAlpha(picker.shown, 1 - down));
         break;
-    case Part::None:
+    case Handle::None:
         break;
     }
 }
@@ -223,7 +223,7 @@ void drawColorPicker() {
 }
 
 void leaveColorPicker() {
-    picker.dragged = Part::None;
+    picker.dragged = Handle::None;
 }
 
 } // namespace velmor
