@@ -33,16 +33,18 @@ void settle() {
 
 } // namespace
 
-std::string ClientWatch::load(const std::string& path) {
+std::string ClientWatch::load(const std::string& path, bool gameIsStarting) {
     const std::set<int> before = threads();
     std::string error = loader::load(path);
     if (!error.empty()) {
         return error;
     }
     path_ = path;
+    startsUp_ = true;
     firstThread_ = 0;
     for (const int thread : threads()) {
-        if (before.count(thread) == 0) {
+        // One that has nothing to wait for may have gone by now, and left others behind it.
+        if (gameIsStarting && before.count(thread) == 0) {
             firstThread_ = thread;
             break;
         }
@@ -52,15 +54,15 @@ std::string ClientWatch::load(const std::string& path) {
 
 bool ClientWatch::wait(const std::function<void()>& runFrame) {
     settle();
-    if (firstThread_ != 0) {
-        for (int frame = 0; exists(firstThread_); ++frame) {
+    if (startsUp_) {
+        for (int frame = 0; firstThread_ != 0 && exists(firstThread_); ++frame) {
             if (frame == startFrames) {
                 throw ScriptError("the start-up does not end");
             }
             runFrame();
             settle();
         }
-        firstThread_ = 0;
+        startsUp_ = false;
         return loader::isLoaded(path_);
     }
     for (int frame = 0; frame < leaveFrames && loader::isLoaded(path_); ++frame) {

@@ -10,17 +10,20 @@ namespace sandbox {
 class ClientWatch {
 public:
     /// The reason if it can't be loaded, otherwise an empty text.
-    [[nodiscard]] std::string load(const std::string& path);
+    [[nodiscard]] std::string load(const std::string& path, bool gameIsStarting);
     [[nodiscard]] bool hasLoaded() const { return !path_.empty(); }
 
-    /// Waits until its start-up has ended, which is when the first thread of its own has gone; if that was so before,
-    /// until its code has left the process, for 120 frames at most. `runFrame` lets one frame go by.
-    /// Gives whether the code is there; throws ScriptError if a start-up doesn't end.
+    /// Waits until its start-up has ended; if that was so before, until its code has left the process, for 120 frames
+    /// at most. A start-up that waits for the game to start has ended when the library's first thread has gone; another
+    /// one when all of its threads have come to rest. `runFrame` lets one frame go by. Gives whether the code is there;
+    /// throws ScriptError if a start-up doesn't end.
     bool wait(const std::function<void()>& runFrame);
 
 private:
     std::string path_;
-    /// Of its start-up; 0 once that is over.
+    /// Until wait() has seen the end of that.
+    bool startsUp_{};
+    /// Of a start-up that waits for the game; 0 for another one.
     int firstThread_{};
 };
 

@@ -86,7 +86,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
 Json ScriptRunner::client(Arguments& arguments) {
     const std::string path = arguments.text();
     if (path != "wait") {
-        const std::string error = client_.load(path);
+        const std::string error = client_.load(path, game_.main.starting);
         if (!error.empty()) {
             throw ScriptError(error);
         }

@@ -157,6 +157,7 @@ TEST_F(HudModuleTest, ElementsAreSeenInPlayAndInTheEditor) {
         renderHudElements();
         EXPECT_EQ(shown.x, drawn ? 640 : 5000) << name << ": what is drawn comes back into the window";
     }
+    menuPage = MenuPage::Modules;
     moduleManager().removeAll();
     moduleManager().releaseRetired();
 }
