@@ -56,14 +56,6 @@ State& state() {
     return *instance;
 }
 
-std::set<pid_t> currentThreads() {
-    std::set<pid_t> threads;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        threads.insert(std::stoi(entry.path().filename().string()));
-    }
-    return threads;
-}
-
 bool exists(pid_t thread) {
     return ::access(("/proc/self/task/" + std::to_string(thread)).c_str(), F_OK) == 0;
 }
@@ -96,6 +88,14 @@ void awaitRest(std::unique_lock<std::mutex>& locked, pid_t thread) {
 }
 
 } // namespace
+
+std::set<int> currentThreads() {
+    std::set<int> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        threads.insert(std::stoi(entry.path().filename().string()));
+    }
+    return threads;
+}
 
 void start(Mode mode) {
     // Sanitizers bring up a thread of their own with the first one that is made: it has to be there when we count ours.

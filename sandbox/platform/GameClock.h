@@ -28,6 +28,8 @@ void advance(std::int64_t nanoseconds);
 /// Scripted only, on the game's thread: waits until every thread that isn't the game's sleeps on this clock or has
 /// ended. Runs what they hand to the UI thread meanwhile. False if that takes more than 20 seconds.
 bool settle();
+/// Of the whole process, by thread id.
+[[nodiscard]] std::set<int> currentThreads();
 /// Whether a thread is about that isn't the game's.
 [[nodiscard]] bool hasForeignThreads();
 

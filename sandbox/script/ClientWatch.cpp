@@ -4,7 +4,6 @@
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/script/ScriptError.h"
 
-#include <filesystem>
 #include <set>
 
 namespace sandbox {
@@ -13,16 +12,8 @@ namespace {
 constexpr int startFrames = 600;
 constexpr int leaveFrames = 120;
 
-std::set<int> threads() {
-    std::set<int> ids;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        ids.insert(std::stoi(entry.path().filename().string()));
-    }
-    return ids;
-}
-
 bool exists(int thread) {
-    return threads().count(thread) != 0;
+    return clock::currentThreads().count(thread) != 0;
 }
 
 void settle() {
@@ -34,7 +25,7 @@ void settle() {
 } // namespace
 
 std::string ClientWatch::load(const std::string& path, bool gameIsStarting) {
-    const std::set<int> before = threads();
+    const std::set<int> before = clock::currentThreads();
     std::string error = loader::load(path);
     if (!error.empty()) {
         return error;
@@ -42,7 +33,7 @@ std::string ClientWatch::load(const std::string& path, bool gameIsStarting) {
     path_ = path;
     startsUp_ = true;
     firstThread_ = 0;
-    for (const int thread : threads()) {
+    for (const int thread : clock::currentThreads()) {
         // One that has nothing to wait for may have gone by now, and left others behind it.
         if (gameIsStarting && before.count(thread) == 0) {
             firstThread_ = thread;
