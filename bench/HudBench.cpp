@@ -1,5 +1,4 @@
-// A frame with all text elements on: what it costs, how many vertices it makes, and what it allocates once
-// warm.
+// A frame with all text elements on: what it costs, how many vertices it makes, and what it allocates once warm.
 
 #include "bench/CountingGame.h"
 #include "core/host/Components.h"

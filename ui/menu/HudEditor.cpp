@@ -7,7 +7,6 @@
 #include "ui/HudModule.h"
 #include "ui/Pointer.h"
 #include "ui/RenderFrame.h"
-#include "ui/RoundedRect.h"
 #include "ui/Shapes.h"
 #include "ui/Text.h"
 #include "ui/menu/ClickGuiInput.h"
@@ -22,7 +21,7 @@ namespace velmor {
 namespace {
 
 struct HudEditor {
-    bool dragging{};
+    /// The element that the mouse holds, or null.
     HudModule* dragTarget{};
     /// From the element's top left corner to the mouse, at the press.
     float grabOffsetX{};
@@ -40,9 +39,8 @@ constexpr float labelScale = 1.5F;
 constexpr float snapRadius = 7.5F;
 
 Vec2 labelPlace() {
-    const std::string& label = editor.backLabel;
     const Vec2 window = guiSize();
-    return {(window.x - labelWidth(label, labelScale)) / 2, (window.y - labelHeight(labelScale)) / 2};
+    return centeredPlace({0, 0, window.x, window.y}, editor.backLabel, labelScale);
 }
 
 RectF backButton() {
@@ -80,13 +78,11 @@ void drawBackButton() {
     const Theme& theme = menuWindow.theme;
     const RectF box = backButton();
     const Color& fill = isInBox(box, pointerPosition()) ? theme.buttonHover : theme.buttonFill;
-    roundedRectVerts(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0, menuWindow.settings->roundingSmoothness, fill,
-                     roundedRect::allCorners, 4.2F);
+    drawPlainBox(box, fill, 4.2F);
 }
 
 void grab(HudModule& element, Vec2 mouse) {
     const Vec2 place = element.getPosition();
-    editor.dragging = true;
     editor.dragTarget = &element;
     editor.grabOffsetX = mouse.x - place.x;
     editor.grabOffsetY = mouse.y - place.y;
@@ -113,7 +109,7 @@ void renderHudEditor() {
         drawSnapLines();
         drawBackButton();
     }
-    drawText(labelPlace(), editor.backLabel, {1, 1, 1, 1}, labelScale, 1, fontIndex::notoSans, true);
+    drawText(labelPlace(), editor.backLabel, white, labelScale, 1, fontIndex::notoSans, true);
     flushText();
     for (Module* const module : moduleManager().getModules()) {
         if (HudModule* const element = shownElement(module)) {
@@ -140,7 +136,7 @@ void editorMouseDown(std::int32_t button, std::int32_t x, std::int32_t y) {
 
 void editorMouseMove(std::int32_t x, std::int32_t y) {
     HudModule* const element = editor.dragTarget;
-    if (!editor.dragging || element == nullptr) {
+    if (element == nullptr) {
         return;
     }
     const Vec2 mouse = toUiUnits({static_cast<float>(x), static_cast<float>(y)});
@@ -166,7 +162,6 @@ void editorMouseMove(std::int32_t x, std::int32_t y) {
 
 void editorMouseUp(std::int32_t button) {
     if (button == mouseButton::left) {
-        editor.dragging = false;
         editor.dragTarget = nullptr;
         editor.snappedX = false;
         editor.snappedY = false;

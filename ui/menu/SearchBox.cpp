@@ -35,8 +35,7 @@ void drawMagnifier(const RectF& box) {
     const float rim = 1.5F * size;
     const float rimDiagonal = rim * 0.7071F;
     drawEllipseOutline(lens, {rim, rim}, menuWindow.theme.accentOutline, menuWindow.settings->roundingSmoothness, 0.2F);
-    drawLine({lens.x + rimDiagonal, lens.y + rimDiagonal}, {lens.x + 3 * size, middle + 2.75F * size}, 0.2F,
-             {1, 1, 1, 1});
+    drawLine({lens.x + rimDiagonal, lens.y + rimDiagonal}, {lens.x + 3 * size, middle + 2.75F * size}, 0.2F, white);
 }
 
 bool caretIsShown() {
@@ -57,7 +56,7 @@ void drawTyped(const RectF& box) {
     if (caretIsShown()) {
         line.text += '_';
     }
-    drawLabel({left, (box.y0 + box.y1 - labelHeight(scale)) * 0.5F}, line.text, scale);
+    drawLabel({left, centeredTop(box, scale)}, line.text, scale);
 }
 
 } // namespace

@@ -122,8 +122,7 @@ bool drawCopyPathButton() {
         offerTooltip(hint);
     }
     const float fitting = fittingScale(label, copyPathScale, box.x1 - box.x0 - 2 * labelMargin);
-    const Vec2 place{(box.x0 + box.x1 - labelWidth(label, fitting)) * 0.5F,
-                     (box.y0 + box.y1 - labelHeight(fitting)) * 0.5F};
+    const Vec2 place = centeredPlace(box, label, fitting);
     drawFolder(place, fitting);
     drawLabel(place, label, fitting);
     if (!takeLeftClick(box)) {

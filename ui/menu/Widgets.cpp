@@ -105,9 +105,7 @@ float drawFittingLabel(Vec2 position, const std::string& text, float scale, floa
 
 void drawCenteredLabel(const RectF& box, const std::string& text, float scale, bool shadow) {
     const float fitting = fittingScale(text, scale, box.x1 - box.x0);
-    const Vec2 place{(box.x0 + box.x1 - labelWidth(text, fitting)) * 0.5F,
-                     (box.y0 + box.y1 - labelHeight(fitting)) * 0.5F};
-    drawText(place, text, white, fitting, 1, fontIndex::notoSans, shadow);
+    drawText(centeredPlace(box, text, fitting), text, white, fitting, 1, fontIndex::notoSans, shadow);
 }
 
 void drawNewMark(Vec2 position, float scale) {
@@ -131,6 +129,14 @@ float scaleInHeight(float scale, float height) {
     const float letters = labelHeight(scale) * lettersOfLine;
     const float room = std::max(height, 0.0F);
     return letters > room ? scale * room / letters : scale;
+}
+
+float centeredTop(const RectF& box, float scale) {
+    return (box.y0 + box.y1 - labelHeight(scale)) * 0.5F;
+}
+
+Vec2 centeredPlace(const RectF& box, const std::string& text, float scale) {
+    return {(box.x0 + box.x1 - labelWidth(text, scale)) * 0.5F, centeredTop(box, scale)};
 }
 
 float labelWidth(const std::string& text, float scale) {

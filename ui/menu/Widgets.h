@@ -56,6 +56,10 @@ void drawNewMark(Vec2 position, float scale);
 /// The largest scale up to `scale` in which the letters of a line are at most `height` high.
 [[nodiscard]] float scaleInHeight(float scale, float height);
 
+/// The upper edge of a label in the middle of the height of `box`; and its corner in the middle of all of it.
+[[nodiscard]] float centeredTop(const RectF& box, float scale);
+[[nodiscard]] Vec2 centeredPlace(const RectF& box, const std::string& text, float scale);
+
 /// In the menu's font.
 [[nodiscard]] float labelWidth(const std::string& text, float scale);
 [[nodiscard]] float labelHeight(float scale);

@@ -45,7 +45,7 @@ bool drawEntry(const RectF& box, const EnumChoice& entry) {
     line.text += entry.name;
     const float room = box.x1 - box.x0;
     const float scale = 0.75F * (box.y1 - box.y0) / SettingRow::innerHeight;
-    drawFittingLabel({box.x0, (box.y0 + box.y1 - labelHeight(scale)) * 0.5F}, line.text, scale, room);
+    drawFittingLabel({box.x0, centeredTop(box, scale)}, line.text, scale, room);
     return takeLeftClick(box);
 }
 

@@ -40,7 +40,7 @@ void drawTitle(const Module& module, const RectF& backButton) {
     line.text = module.shownName;
     line.text += " module settings";
     const float x = menuWindow.sectionX + 30;
-    const float y = (backButton.y0 + backButton.y1 - labelHeight(1)) * 0.5F;
+    const float y = centeredTop(backButton, 1);
     drawFittingLabel({x, y}, line.text, 1, menuWindow.panelRight() - 5 - x);
 }
 

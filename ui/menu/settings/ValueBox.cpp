@@ -34,7 +34,7 @@ void drawValueText(const SettingRow& row, const std::string& text, float end) {
     constexpr float scale = 0.75F;
     const RectF box = valueBox(row);
     const float left = box.x0 + 2.5F;
-    drawFittingLabel({left, (box.y0 + box.y1 - labelHeight(scale)) * 0.5F}, text, scale, end - left);
+    drawFittingLabel({left, centeredTop(box, scale)}, text, scale, end - left);
 }
 
 } // namespace velmor
