@@ -3,8 +3,8 @@
 
 #include "commands/CommandManager.h"
 #include "commands/client/RegisterCommands.h"
-#include "core/LowerCase.h"
-#include "core/RegisterModules.h"
+#include "core/base/LowerCase.h"
+#include "core/lifecycle/RegisterModules.h"
 #include "modules/KeyNames.h"
 #include "modules/ModuleManager.h"
 

@@ -2,7 +2,7 @@
 // writing the text into a new file that takes the old one's place.
 
 #include "core/ClientPaths.h"
-#include "core/RegisterModules.h"
+#include "core/lifecycle/RegisterModules.h"
 #include "core/platform/ReplaceFile.h"
 #include "modules/ConfigManager.h"
 #include "modules/ModuleManager.h"

@@ -3,8 +3,8 @@
 
 #include "bench/CountingGame.h"
 #include "core/ClientPaths.h"
-#include "core/RegisterModules.h"
 #include "core/host/Components.h"
+#include "core/lifecycle/RegisterModules.h"
 #include "modules/ModuleManager.h"
 #include "tests/support/TempFolder.h"
 #include "ui/HudPass.h"

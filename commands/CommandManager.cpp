@@ -5,9 +5,9 @@
 #include "commands/Completion.h"
 #include "core/Chat.h"
 #include "core/Log.h"
-#include "core/LowerCase.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
+#include "core/base/LowerCase.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "modules/CommandPrefix.h"
 
 #include <cassert>

@@ -2,7 +2,7 @@
 
 #include "commands/Command.h"
 #include "commands/CommandList.h"
-#include "core/LowerCase.h"
+#include "core/base/LowerCase.h"
 
 #include <exception>
 

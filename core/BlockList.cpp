@@ -2,8 +2,8 @@
 
 #include "core/ContentServer.h"
 #include "core/Log.h"
-#include "core/Scrambled.h"
 #include "core/SystemHelpers.h"
+#include "core/base/Scrambled.h"
 
 #include <nlohmann/json.hpp>
 

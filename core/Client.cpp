@@ -1,7 +1,7 @@
 #include "core/Client.h"
 
 #include "core/Notification.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "core/host/Game.h"
 #include "core/host/GameChat.h"
 #include "core/platform/Clock.h"

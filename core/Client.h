@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TimeList.h"
+#include "core/base/TimeList.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +23,7 @@ struct Notification;
 /// What the whole client shares. One record, `client`, from load to unload.
 ///
 /// `pendingChat` and `notifications` have locks. The other fields are plain values that the game's threads read and
-/// write as they come; those which two threads really touch at once are read and written through core/Relaxed.h.
+/// write as they come; those which two threads really touch at once are read and written through core/base/Relaxed.h.
 struct Client {
     GameApp* gameApp{};
     GameMain* gameMain{};

@@ -7,7 +7,7 @@
 namespace velmor {
 namespace {
 
-// Not inside the function: see core/entry.cpp.
+// Not inside the function: see core/lifecycle/entry.cpp.
 std::mutex roamingStateLock;
 std::filesystem::path keptRoamingState;
 

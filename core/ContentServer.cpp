@@ -1,6 +1,6 @@
 #include "core/ContentServer.h"
 
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 
 namespace velmor {
 

@@ -1,6 +1,6 @@
 #include "core/Notification.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 
 #include <algorithm>
 #include <cmath>

@@ -34,7 +34,7 @@ struct Notification {
     std::string message;
     /// Shown even while the Notifications module is off.
     bool always;
-    // Seconds. Through core/Relaxed.h: a card may be drawn before its raiser has set them.
+    // Seconds. Through core/base/Relaxed.h: a card may be drawn before its raiser has set them.
     float timeLeft{3.0F};
     float duration{3.0F};
     /// When `timeLeft` was last reduced; 0 while it doesn't count.

@@ -1,7 +1,7 @@
 #include "core/StatusFiles.h"
 
 #include "core/ClientPaths.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 
 #include <array>
 #include <cstdio>

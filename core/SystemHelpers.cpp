@@ -18,7 +18,7 @@ struct GameVersion {
 std::once_flag gameVersionRead;
 GameVersion keptGameVersion;
 
-/// Asks the process once. Not a static of this function: see core/entry.cpp.
+/// Asks the process once. Not a static of this function: see core/lifecycle/entry.cpp.
 const GameVersion& gameVersion() {
     std::call_once(gameVersionRead, [] {
         keptGameVersion.package = packageVersion();

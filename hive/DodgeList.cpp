@@ -1,7 +1,7 @@
 #include "hive/DodgeList.h"
 
 #include "core/ClientPaths.h"
-#include "core/LowerCase.h"
+#include "core/base/LowerCase.h"
 #include "core/platform/ReplaceFile.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "modules/EnumChoices.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 
 #include <algorithm>
 #include <utility>

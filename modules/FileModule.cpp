@@ -1,6 +1,6 @@
 #include "modules/FileModule.h"
 
-#include "core/FolderFiles.h"
+#include "core/base/FolderFiles.h"
 #include "modules/StoredValue.h"
 
 #include <nlohmann/json.hpp>

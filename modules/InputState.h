@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 
 #include <array>
 #include <cstddef>
@@ -9,7 +9,7 @@
 namespace velmor {
 
 /// What is held down at present. Written by the input detours on the game's input thread, read while drawing without a
-/// lock: the tables through isDown() and noteDown(), the rest through core/Relaxed.h.
+/// lock: the tables through isDown() and noteDown(), the rest through core/base/Relaxed.h.
 struct InputState {
     /// By virtual-key code.
     std::array<bool, 256> keyDown{};

@@ -5,7 +5,7 @@
 #include "core/CurrentScreen.h"
 #include "core/Log.h"
 #include "core/Notification.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "core/host/Game.h"
 #include "core/host/Network.h"
 #include "core/host/ServerAccess.h"

@@ -2,9 +2,9 @@
 
 #include "core/Client.h"
 #include "core/Log.h"
-#include "core/LowerCase.h"
 #include "core/Notification.h"
-#include "core/Scrambled.h"
+#include "core/base/LowerCase.h"
+#include "core/base/Scrambled.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleRoster.h"
 

@@ -1,6 +1,6 @@
 #include "modules/ModuleRoster.h"
 
-#include "core/LowerCase.h"
+#include "core/base/LowerCase.h"
 
 #include <algorithm>
 #include <utility>

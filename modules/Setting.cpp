@@ -1,7 +1,7 @@
 #include "modules/Setting.h"
 
 #include "core/Log.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 
 #include <algorithm>
 #include <limits>

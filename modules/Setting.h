@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "core/host/Geometry.h"
 #include "modules/Condition.h"
 #include "modules/EnabledFlag.h"

@@ -1,9 +1,9 @@
 #include "ui/DebugOverlay.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
 #include "core/SystemHelpers.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Actor.h"
 #include "core/host/ActorAccess.h"
 #include "core/host/BlockRegion.h"

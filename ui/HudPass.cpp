@@ -1,7 +1,7 @@
 #include "ui/HudPass.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "modules/ModuleManager.h"
 #include "ui/HudModule.h"
 #include "ui/menu/ClickGuiMod.h"

@@ -1,7 +1,7 @@
 #include "ui/Pointer.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "core/host/Game.h"
 #include "core/host/GameGui.h"
 #include "core/host/InputEvents.h"

@@ -17,7 +17,7 @@ struct Pointer {
     std::uint32_t leftPresses{};
 };
 
-// Through core/Relaxed.h: nothing here relies on the game's telling of input on the thread that draws.
+// Through core/base/Relaxed.h: nothing here relies on the game's telling of input on the thread that draws.
 extern Pointer pointer;
 
 /// `button` as the game numbers it; one that is neither left nor right changes nothing.

@@ -1,8 +1,8 @@
 #include "ui/RenderFrame.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Game.h"
 #include "core/host/GameGui.h"
 #include "core/host/Render.h"

@@ -1,7 +1,7 @@
 #include "commands/client/BindCommand.h"
 
 #include "commands/client/KeyArgument.h"
-#include "core/LowerCase.h"
+#include "core/base/LowerCase.h"
 #include "modules/ModuleManager.h"
 
 namespace velmor {

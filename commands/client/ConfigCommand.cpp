@@ -1,7 +1,7 @@
 #include "commands/client/ConfigCommand.h"
 
 #include "core/ClientPaths.h"
-#include "core/FolderFiles.h"
+#include "core/base/FolderFiles.h"
 #include "modules/ConfigManager.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "commands/client/HelpCommand.h"
 
 #include "commands/CommandManager.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "modules/CommandPrefix.h"
 
 namespace velmor {

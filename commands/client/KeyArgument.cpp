@@ -1,7 +1,7 @@
 #include "commands/client/KeyArgument.h"
 
 #include "core/Chat.h"
-#include "core/LowerCase.h"
+#include "core/base/LowerCase.h"
 #include "modules/KeyCode.h"
 #include "modules/KeyNames.h"
 

@@ -1,7 +1,7 @@
 #include "commands/client/NickCommand.h"
 
 #include "commands/client/RequireModule.h"
-#include "modules/gameplay/Nick.h"
+#include "modules/gameplay/chat/Nick.h"
 
 namespace velmor {
 namespace {

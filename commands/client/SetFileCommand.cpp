@@ -1,7 +1,7 @@
 #include "commands/client/SetFileCommand.h"
 
-#include "core/FolderFiles.h"
 #include "core/SystemHelpers.h"
+#include "core/base/FolderFiles.h"
 #include "modules/FileModule.h"
 #include "modules/ModuleManager.h"
 

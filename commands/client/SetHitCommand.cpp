@@ -1,7 +1,7 @@
 #include "commands/client/SetHitCommand.h"
 
 #include "core/ClientPaths.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "modules/ModuleId.h"
 #include "modules/media/CustomHitSound.h"
 

@@ -3,7 +3,7 @@
 #include "commands/client/ImageEndings.h"
 #include "core/ClientPaths.h"
 #include "modules/ModuleId.h"
-#include "modules/gameplay/BlockOverlay.h"
+#include "modules/gameplay/world/BlockOverlay.h"
 
 namespace velmor {
 

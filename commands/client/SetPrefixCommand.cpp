@@ -1,6 +1,6 @@
 #include "commands/client/SetPrefixCommand.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "modules/CommandPrefix.h"
 
 namespace velmor {

@@ -2,9 +2,9 @@
 
 #include "commands/client/KeyArgument.h"
 #include "commands/client/RequireModule.h"
-#include "core/LowerCase.h"
+#include "core/base/LowerCase.h"
 #include "modules/KeyNames.h"
-#include "modules/gameplay/TextHotkey.h"
+#include "modules/gameplay/input/TextHotkey.h"
 
 namespace velmor {
 

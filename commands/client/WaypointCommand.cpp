@@ -4,7 +4,7 @@
 #include "core/Client.h"
 #include "core/host/Actor.h"
 #include "core/host/World.h"
-#include "modules/gameplay/Waypoints.h"
+#include "modules/gameplay/world/Waypoints.h"
 
 #include <algorithm>
 #include <charconv>

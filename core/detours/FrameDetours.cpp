@@ -1,7 +1,7 @@
 #include "core/detours/FrameDetours.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "core/detours/FramePass.h"
 #include "core/detours/GameHook.h"
 #include "core/host/Actor.h"

@@ -2,9 +2,9 @@
 
 #include "core/Client.h"
 #include "core/CurrentScreen.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
 #include "core/StatusFiles.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/GameOptions.h"

@@ -1,7 +1,7 @@
 #include "core/detours/GamepadDetours.h"
 
 #include "core/Client.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/detours/GameHook.h"
 #include "core/detours/InputRouting.h"
 #include "core/host/Game.h"

@@ -1,7 +1,7 @@
 #include "core/detours/InstallHooks.h"
 
 #include "core/Log.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/detours/ChatDetours.h"
 #include "core/detours/FrameDetours.h"
 #include "core/detours/GameHook.h"

@@ -1,7 +1,7 @@
 #include "core/detours/MouseDetours.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "core/detours/GameHook.h"
 #include "core/detours/InputRouting.h"
 #include "core/host/GameFunctions.h"

@@ -2,7 +2,7 @@
 
 #include "core/Client.h"
 #include "core/Log.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/Network.h"

@@ -2,8 +2,8 @@
 
 #include "core/Client.h"
 #include "core/Log.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Actor.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/VirtualTable.h"

@@ -1,6 +1,6 @@
 #include "core/host/RegisterSignatures.h"
 
-#include "core/Hashing.h"
+#include "core/base/Hashing.h"
 #include "core/signatures/ScrambledPattern.h"
 #include "core/signatures/SignatureRegistry.h"
 

@@ -63,7 +63,8 @@ public:
     /// Draws the batch above everything that was drawn before, and empties it.
     virtual void flush(ScreenContext* context, Material* material) = 0;
     /// The same with a texture on the batch.
-    virtual void flushTextured(ScreenContext* context, Material* material, const std::shared_ptr<TextureData>& texture) = 0;
+    virtual void flushTextured(ScreenContext* context, Material* material,
+                               const std::shared_ptr<TextureData>& texture) = 0;
 
 protected:
     ~Tessellator() = default;

@@ -16,6 +16,8 @@ template <typename Method>
 }
 
 /// The table of virtual functions of an object of the game.
-[[nodiscard]] inline void** virtualTable(void* object) { return *static_cast<void***>(object); }
+[[nodiscard]] inline void** virtualTable(void* object) {
+    return *static_cast<void***>(object);
+}
 
 } // namespace velmor

@@ -1,7 +1,7 @@
 #include "modules/hud/CPS.h"
 
 #include "core/Client.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "ui/NumberText.h"
 
 namespace velmor {

@@ -1,6 +1,6 @@
 #include "modules/hud/Clock.h"
 
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/platform/Clock.h"
 #include "core/platform/LocalTime.h"
 #include "ui/NumberText.h"

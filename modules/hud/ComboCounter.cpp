@@ -1,7 +1,7 @@
 #include "modules/hud/ComboCounter.h"
 
 #include "core/Client.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Actor.h"
 #include "core/host/Packets.h"
 #include "ui/HudPass.h"

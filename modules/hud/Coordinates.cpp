@@ -1,7 +1,7 @@
 #include "modules/hud/Coordinates.h"
 
 #include "core/Client.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Actor.h"
 #include "ui/NumberText.h"
 

@@ -1,7 +1,7 @@
 #include "modules/hud/DayTime.h"
 
 #include "core/Client.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Actor.h"
 #include "core/host/World.h"
 #include "ui/NumberText.h"

@@ -1,8 +1,8 @@
 #include "modules/hud/FPS.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "ui/NumberText.h"
 
 namespace velmor {

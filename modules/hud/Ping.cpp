@@ -1,7 +1,7 @@
 #include "modules/hud/Ping.h"
 
 #include "core/Client.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Network.h"
 #include "core/host/ServerAccess.h"
 #include "ui/NumberText.h"

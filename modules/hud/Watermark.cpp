@@ -1,6 +1,6 @@
 #include "modules/hud/Watermark.h"
 
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/platform/Clock.h"
 #include "modules/ModuleManager.h"
 #include "ui/Hsv.h"

@@ -2,8 +2,8 @@
 
 #include "core/Chat.h"
 #include "core/ClientPaths.h"
-#include "core/Scrambled.h"
 #include "core/SystemHelpers.h"
+#include "core/base/Scrambled.h"
 
 #include <fmt/format.h>
 

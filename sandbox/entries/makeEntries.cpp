@@ -1,7 +1,7 @@
 // Writes the assembler file of the game's entries to standard output. Every entry carries an 8-byte no-op with a 32-bit
 // tag of its name: the one thing by which it can be found.
 
-#include "core/Hashing.h"
+#include "core/base/Hashing.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "sandbox/platform/Services.h"
 
-#include "core/host/PlatformServices.h"
+#include "core/platform/PlatformServices.h"
 #include "sandbox/platform/GameClock.h"
 
 #include <algorithm>

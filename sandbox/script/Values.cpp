@@ -1,6 +1,6 @@
 #include "sandbox/script/Values.h"
 
-#include "core/host/PlatformServices.h"
+#include "core/platform/PlatformServices.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/platform/Services.h"

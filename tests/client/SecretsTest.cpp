@@ -1,4 +1,4 @@
-#include "core/Hashing.h"
+#include "core/base/Hashing.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

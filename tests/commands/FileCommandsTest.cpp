@@ -1,7 +1,7 @@
 #include "hive/DodgeList.h"
 #include "modules/ConfigManager.h"
 #include "modules/ModuleManager.h"
-#include "modules/gameplay/BlockOverlay.h"
+#include "modules/gameplay/world/BlockOverlay.h"
 #include "modules/media/CustomCrosshair.h"
 #include "modules/media/CustomHitSound.h"
 #include "tests/commands/CommandsFixture.h"

@@ -1,7 +1,7 @@
 #include "core/host/InputEvents.h"
 #include "modules/CommandPrefix.h"
 #include "modules/ModuleManager.h"
-#include "modules/gameplay/TextHotkey.h"
+#include "modules/gameplay/input/TextHotkey.h"
 #include "tests/commands/CommandsFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "core/CurrentScreen.h"
 #include "modules/ModuleManager.h"
-#include "modules/gameplay/Nick.h"
+#include "modules/gameplay/chat/Nick.h"
 #include "tests/commands/CommandsFixture.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "core/CurrentScreen.h"
 #include "core/host/Screens.h"
 #include "modules/ModuleManager.h"
-#include "modules/gameplay/Waypoints.h"
+#include "modules/gameplay/world/Waypoints.h"
 #include "tests/commands/CommandsFixture.h"
 
 #include <gmock/gmock.h>

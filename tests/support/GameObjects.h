@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Client.h"
-#include "core/Hashing.h"
+#include "core/base/Hashing.h"
 #include "core/host/Actor.h"
 #include "core/host/BlockRegion.h"
 #include "core/host/Components.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/host/PlatformServices.h"
+#include "core/platform/PlatformServices.h"
 
 /// The table that the test program offers as a host. All null at first; a test fills in what it needs.
 extern "C" __attribute__((visibility("default"))) PlatformServices platformServices;

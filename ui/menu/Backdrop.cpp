@@ -1,7 +1,7 @@
 #include "ui/menu/Backdrop.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "ui/Batch.h"
 #include "ui/RenderFrame.h"
 #include "ui/Vertices.h"

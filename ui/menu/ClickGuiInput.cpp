@@ -1,8 +1,8 @@
 #include "ui/menu/ClickGuiInput.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Game.h"
 #include "core/host/KeyMappingAccess.h"
 #include "modules/InputState.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/ColorPicker.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "modules/Setting.h"
 #include "ui/Ellipse.h"
 #include "ui/Hsv.h"

@@ -2,7 +2,7 @@
 
 #include "core/Client.h"
 #include "core/ClientPaths.h"
-#include "core/FolderFiles.h"
+#include "core/base/FolderFiles.h"
 
 #include <filesystem>
 #include <system_error>

@@ -2,7 +2,7 @@
 
 #include "core/Chat.h"
 #include "core/ClientPaths.h"
-#include "core/FolderFiles.h"
+#include "core/base/FolderFiles.h"
 #include "modules/ConfigManager.h"
 #include "ui/menu/CardGrid.h"
 #include "ui/menu/ClickGuiInput.h"

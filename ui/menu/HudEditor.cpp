@@ -1,6 +1,6 @@
 #include "ui/menu/HudEditor.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "core/host/InputEvents.h"
 #include "modules/ModuleManager.h"
 #include "ui/Batch.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/MenuImages.h"
 
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "ui/Images.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "ui/menu/MenuWindow.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "modules/ModuleManager.h"
 #include "ui/Batch.h"
 #include "ui/HudModule.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/ScrollBar.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "ui/Pointer.h"
 #include "ui/menu/ClickGuiInput.h"
 #include "ui/menu/ClickGuiMod.h"

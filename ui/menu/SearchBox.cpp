@@ -1,7 +1,7 @@
 #include "ui/menu/SearchBox.h"
 
 #include "core/Client.h"
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "ui/Ellipse.h"
 #include "ui/LineBuffer.h"
 #include "ui/Lines.h"

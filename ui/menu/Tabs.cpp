@@ -1,8 +1,8 @@
 #include "ui/menu/Tabs.h"
 
 #include "core/ClientPaths.h"
-#include "core/Relaxed.h"
 #include "core/SystemHelpers.h"
+#include "core/base/Relaxed.h"
 #include "modules/ModuleManager.h"
 #include "ui/Shapes.h"
 #include "ui/menu/ClickGuiInput.h"

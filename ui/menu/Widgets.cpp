@@ -1,6 +1,6 @@
 #include "ui/menu/Widgets.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "ui/Pointer.h"
 #include "ui/Shapes.h"
 #include "ui/Text.h"

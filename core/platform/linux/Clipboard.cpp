@@ -1,7 +1,7 @@
 #include "core/platform/Clipboard.h"
 
-#include "core/host/PlatformServices.h"
 #include "core/platform/HostServices.h"
+#include "core/platform/PlatformServices.h"
 
 namespace velmor {
 

@@ -1,6 +1,6 @@
 #include "core/platform/HostServices.h"
 
-#include "core/host/PlatformServices.h"
+#include "core/platform/PlatformServices.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
 #include "core/platform/UiThread.h"
 
-#include "core/host/PlatformServices.h"
 #include "core/platform/HostServices.h"
+#include "core/platform/PlatformServices.h"
 
 #include <exception>
 

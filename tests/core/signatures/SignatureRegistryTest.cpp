@@ -1,6 +1,6 @@
 #include "core/signatures/SignatureRegistry.h"
 
-#include "core/Hashing.h"
+#include "core/base/Hashing.h"
 #include "core/signatures/ScrambledPattern.h"
 #include "tests/core/signatures/RandomCode.h"
 

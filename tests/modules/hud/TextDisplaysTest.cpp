@@ -1,4 +1,4 @@
-#include "modules/gameplay/Waila.h"
+#include "modules/gameplay/world/Waila.h"
 #include "modules/hud/ArrowsCount.h"
 #include "modules/hud/BPS.h"
 #include "modules/hud/BiomeMod.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/settings/SettingsPage.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "tests/ui/menu/OpenMenu.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/menu/settings/SettingsPage.h"
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 #include "modules/Module.h"
 #include "ui/LineBuffer.h"
 #include "ui/Pointer.h"

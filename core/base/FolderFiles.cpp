@@ -1,4 +1,4 @@
-#include "core/FolderFiles.h"
+#include "core/base/FolderFiles.h"
 
 #include <algorithm>
 #include <system_error>

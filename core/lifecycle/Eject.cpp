@@ -1,10 +1,10 @@
-#include "core/Eject.h"
+#include "core/lifecycle/Eject.h"
 
 #include "commands/CommandManager.h"
 #include "core/Client.h"
 #include "core/Log.h"
-#include "core/Relaxed.h"
-#include "core/Scrambled.h"
+#include "core/base/Relaxed.h"
+#include "core/base/Scrambled.h"
 #include "core/detours/InstallHooks.h"
 #include "core/detours/PacketDetours.h"
 #include "core/hooks/DetourGuard.h"

@@ -1,4 +1,4 @@
-#include "modules/gameplay/WaypointStore.h"
+#include "modules/gameplay/world/WaypointStore.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Relaxed.h"
+#include "core/base/Relaxed.h"
 
 #include <algorithm>
 #include <cstddef>

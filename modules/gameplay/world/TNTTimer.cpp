@@ -1,4 +1,4 @@
-#include "modules/gameplay/TNTTimer.h"
+#include "modules/gameplay/world/TNTTimer.h"
 
 namespace velmor {
 

@@ -1,4 +1,4 @@
-#include "modules/gameplay/BlockOverlay.h"
+#include "modules/gameplay/world/BlockOverlay.h"
 
 #include "core/Chat.h"
 #include "core/ClientPaths.h"

@@ -1,9 +1,9 @@
-#include "modules/gameplay/Nick.h"
+#include "modules/gameplay/chat/Nick.h"
 
 #include "core/Chat.h"
 #include "core/Client.h"
 #include "core/CurrentScreen.h"
-#include "core/Scrambled.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Game.h"
 #include "core/host/GameChat.h"
 #include "modules/StoredValue.h"

@@ -1,4 +1,4 @@
-#include "modules/gameplay/TextHotkey.h"
+#include "modules/gameplay/input/TextHotkey.h"
 
 #include "commands/CommandManager.h"
 #include "core/Client.h"

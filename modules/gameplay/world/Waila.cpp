@@ -1,4 +1,4 @@
-#include "modules/gameplay/Waila.h"
+#include "modules/gameplay/world/Waila.h"
 
 #include "core/Client.h"
 #include "core/host/Actor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modules/Module.h"
-#include "modules/gameplay/WaypointStore.h"
+#include "modules/gameplay/world/WaypointStore.h"
 
 #include <memory>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "core/Client.h"
-#include "core/ClientThreads.h"
 #include "core/StatusFiles.h"
 #include "core/hooks/HookLibrary.h"
+#include "core/lifecycle/ClientThreads.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "modules/gameplay/Waypoints.h"
+#include "modules/gameplay/world/Waypoints.h"
 
 #include "modules/StoredValue.h"
 
