@@ -27,16 +27,17 @@ std::optional<std::filesystem::path> FileModule::file() const {
     return findFile(folder(), fileName());
 }
 
-void FileModule::load(const nlohmann::json& config) {
-    const nlohmann::json* const stored = findStored(config, *this, fileKey_.c_str());
-    // Before the settings: to be switched on by them is to look for the file.
-    setFileName(stored == nullptr ? defaultName_ : stored->get<std::string>());
-    Module::load(config);
+void FileModule::readOwn(const nlohmann::json& stored) {
+    const nlohmann::json* const name = findStored(stored, fileKey_.c_str());
+    setFileName(name == nullptr ? defaultName_ : name->get<std::string>());
 }
 
-void FileModule::save(nlohmann::json& config) const {
-    Module::save(config);
-    config[getDisplayName()][fileKey_] = fileName();
+void FileModule::writeOwn(nlohmann::json& stored) const {
+    stored[fileKey_] = fileName();
+}
+
+void FileModule::resetOwn() {
+    setFileName(defaultName_);
 }
 
 } // namespace velmor

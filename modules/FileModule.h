@@ -22,12 +22,13 @@ public:
     /// The file at this moment; none if it isn't in the folder.
     [[nodiscard]] std::optional<std::filesystem::path> file() const;
 
-    void load(const nlohmann::json& config) override;
-    void save(nlohmann::json& config) const override;
-
 protected:
     /// `fileKey` is the name's key in the config.
     FileModule(std::uint32_t category, const std::string& description, std::string fileKey, std::string defaultName);
+
+    void readOwn(const nlohmann::json& stored) override;
+    void writeOwn(nlohmann::json& stored) const override;
+    void resetOwn() override;
 
 private:
     const std::string fileKey_;

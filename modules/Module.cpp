@@ -82,6 +82,10 @@ void Module::onMouse(std::int32_t /*button*/, bool /*pressed*/) {}
 void Module::onAttack(Actor* /*target*/) {}
 void Module::onFrameEnd(UiRenderContext* /*context*/) {}
 
+void Module::readOwn(const nlohmann::json& /*stored*/) {}
+void Module::writeOwn(nlohmann::json& /*stored*/) const {}
+void Module::resetOwn() {}
+
 void Module::onKeybindKey(std::int32_t pressedKey, bool pressed) {
     if (pressedKey == getKey()) {
         followKey(pressed);
@@ -161,47 +165,51 @@ void Module::save(nlohmann::json& config) const {
     for (const auto& setting : settings) {
         setting->writeTo(stored);
     }
+    writeOwn(stored);
     config[getDisplayName()] = std::move(stored);
 }
 
 void Module::load(const nlohmann::json& config) {
     const bool wasEnabled = isEnabled();
-    const auto followSwitch = [&] {
-        if (enabled.get() != wasEnabled) {
-            if (enabled.get()) {
-                onEnable();
-            } else {
-                onDisable();
-            }
-        }
-        if (!isListed() && isEnabled()) {
-            setEnabled(false);
-        }
-    };
     try {
-        readSettings(config);
-    } catch (const nlohmann::json::exception&) {
-        resetSettings();
-        followSwitch();
+        read(config);
+    } catch (const std::exception&) {
+        reset();
+        followSwitch(wasEnabled);
         throw;
     }
-    followSwitch();
+    followSwitch(wasEnabled);
 }
 
-void Module::readSettings(const nlohmann::json& config) {
+void Module::read(const nlohmann::json& config) {
     const auto stored = config.find(getDisplayName());
     if (stored == config.end() || stored->is_null()) {
-        resetSettings();
+        reset();
         return;
     }
     for (const auto& setting : settings) {
         setting->readFrom(*stored);
     }
+    readOwn(*stored);
 }
 
-void Module::resetSettings() {
+void Module::reset() {
     for (const auto& setting : settings) {
         setting->reset();
+    }
+    resetOwn();
+}
+
+void Module::followSwitch(bool wasEnabled) {
+    if (enabled.get() != wasEnabled) {
+        if (enabled.get()) {
+            onEnable();
+        } else {
+            onDisable();
+        }
+    }
+    if (!isListed() && isEnabled()) {
+        setEnabled(false);
     }
 }
 

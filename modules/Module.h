@@ -66,12 +66,13 @@ public:
     /// While on: before a line enters the chat. `line` may be changed.
     virtual void onChatLine(std::string& line);
 
-    /// Takes the settings from `config`, the whole document, or gives them their defaults where it has none for this
-    /// module. The switch goes over without its message, but onEnable() or onDisable() follow it. Throws the JSON
-    /// library's error for a value of the wrong type; the settings are then all at their defaults.
-    virtual void load(const nlohmann::json& config);
-    /// Stores the settings in `config`, the whole document, in place of what it has for this module.
-    virtual void save(nlohmann::json& config) const;
+    /// Takes settings and own values from `config`, the whole document, or gives them their defaults where it has none
+    /// for this module. The switch goes over without its message, but onEnable() or onDisable() follow it when all else
+    /// is read. Throws the JSON library's error, or a std::logic_error, for a value of the wrong type; all that the
+    /// module stores is then at its defaults.
+    void load(const nlohmann::json& config);
+    /// Stores settings and own values in `config`, the whole document, in place of what it has for this module.
+    void save(nlohmann::json& config) const;
 
     /// A hold module is on as long as its key is down, and says nothing about it.
     [[nodiscard]] virtual bool isHold() const { return false; }
@@ -166,13 +167,21 @@ protected:
     void addEnum(const std::string& name, const std::string& description, EnumChoices* choices,
                  std::int32_t defaultIndex, Condition condition = alwaysTrue, bool isNew = false);
 
+    // What a module stores beside its settings, under keys of its own in the same object: see modules/StoredValue.h.
+
+    /// Takes over what `stored` has; may throw for a value of the wrong type. What `stored` may be is anything.
+    virtual void readOwn(const nlohmann::json& stored);
+    virtual void writeOwn(nlohmann::json& stored) const;
+    virtual void resetOwn();
+
 private:
     void addSetting(const std::string& name, const std::string& description, Setting::Field field, Condition condition,
                     bool isNew);
     void followKey(bool pressed);
     [[nodiscard]] bool announcesSwitch() const;
-    void resetSettings();
-    void readSettings(const nlohmann::json& config);
+    void reset();
+    void read(const nlohmann::json& config);
+    void followSwitch(bool wasEnabled);
 
     std::vector<std::string> blockedServers;
 };

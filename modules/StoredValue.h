@@ -4,10 +4,8 @@
 
 namespace velmor {
 
-class Module;
-
-/// What `config`, the whole document, holds for `module` under `key`; for what a module stores beside its settings.
-/// Null if there is nothing, or a JSON null.
-[[nodiscard]] const nlohmann::json* findStored(const nlohmann::json& config, const Module& module, const char* key);
+/// What `stored`, the object of a module in the config, has under `key`. Null if there is nothing, or a JSON null, and
+/// if `stored` is no object.
+[[nodiscard]] const nlohmann::json* findStored(const nlohmann::json& stored, const char* key);
 
 } // namespace velmor

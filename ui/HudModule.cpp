@@ -1,7 +1,10 @@
 #include "ui/HudModule.h"
 
+#include "core/base/Relaxed.h"
 #include "core/host/Render.h"
+#include "modules/StoredValue.h"
 #include "ui/Batch.h"
+#include "ui/HudPass.h"
 #include "ui/Pointer.h"
 #include "ui/RenderFrame.h"
 #include "ui/Vertices.h"
@@ -14,9 +17,8 @@
 namespace velmor {
 namespace {
 
-void readCoordinate(const nlohmann::json& object, const char* key, float& value) {
-    const auto found = object.find(key);
-    if (found != object.end() && !found->is_null()) {
+void readCoordinate(const nlohmann::json& stored, const char* key, float& value) {
+    if (const nlohmann::json* const found = findStored(stored, key)) {
         constexpr double largest = std::numeric_limits<float>::max();
         value = static_cast<float>(std::clamp(found->get<double>(), -largest, largest));
     }
@@ -71,20 +73,19 @@ void HudModule::drawEditorOutline() const {
     addVertex(p);
 }
 
-void HudModule::load(const nlohmann::json& config) {
-    Module::load(config);
-    const auto own = config.is_object() ? config.find(getDisplayName()) : config.end();
-    if (own != config.end() && own->is_object()) {
-        readCoordinate(*own, "X", x);
-        readCoordinate(*own, "Y", y);
-    }
+void HudModule::readOwn(const nlohmann::json& stored) {
+    readCoordinate(stored, "X", x);
+    readCoordinate(stored, "Y", y);
 }
 
-void HudModule::save(nlohmann::json& config) const {
-    Module::save(config);
-    nlohmann::json& own = config[getDisplayName()];
-    own["X"] = x;
-    own["Y"] = y;
+void HudModule::writeOwn(nlohmann::json& stored) const {
+    stored["X"] = x;
+    stored["Y"] = y;
+}
+
+void HudModule::resetOwn() {
+    x = y = neverPlaced;
+    writeRelaxed(hudNeedsPlacing, true);
 }
 
 Vec2 HudModule::anchoredToAbsolute(Vec2 offsets) const {
@@ -109,7 +110,7 @@ void HudModule::clampToScreen() {
 }
 
 void HudModule::placeFirst(Anchor corner, float offsetX, float offsetY) {
-    if (x == -1.0F && y == -1.0F) {
+    if (x == neverPlaced && y == neverPlaced) {
         x = offsetX;
         y = offsetY;
         anchor.currentIndex = static_cast<std::int32_t>(corner);

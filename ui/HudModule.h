@@ -35,8 +35,6 @@ public:
 
     [[nodiscard]] bool isHudElement() const override { return true; }
     [[nodiscard]] bool showsInArraylist() const override { return false; }
-    void load(const nlohmann::json& config) override;
-    void save(nlohmann::json& config) const override;
 
     /// Where the element's top left corner is on the screen.
     [[nodiscard]] Vec2 getPosition() const { return anchoredToAbsolute({x, y}); }
@@ -48,11 +46,17 @@ public:
     /// A frame one unit outside of the right and the bottom edge, red under the pointer. Nothing for a size of (0, 0).
     void drawEditorOutline() const;
 
-    float x{-1.0F};
-    float y{-1.0F};
+    static constexpr float neverPlaced = -1.0F;
+    float x{neverPlaced};
+    float y{neverPlaced};
     EnumChoices anchor{this};
 
 protected:
+    void readOwn(const nlohmann::json& stored) override;
+    void writeOwn(nlohmann::json& stored) const override;
+    /// Back to never placed; the next frame gives the element its place of first use.
+    void resetOwn() override;
+
     HudModule(std::int32_t defaultKey, std::uint32_t category, const std::string& description);
 
     /// The place of first use, for setDefaultPosition().

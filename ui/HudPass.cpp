@@ -17,7 +17,13 @@ bool hudIsVisible() {
     return menu != nullptr && menu->isEnabled() && readRelaxed(menuPage) == MenuPage::HudEditor;
 }
 
+bool hudNeedsPlacing = true;
+
 void placeHudElements() {
+    if (!readRelaxed(hudNeedsPlacing)) {
+        return;
+    }
+    writeRelaxed(hudNeedsPlacing, false);
     for (const std::shared_ptr<Module>& module : moduleManager().getSorted()) {
         if (module->isHudElement()) {
             static_cast<HudModule&>(*module).setDefaultPosition();

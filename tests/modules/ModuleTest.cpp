@@ -33,6 +33,12 @@ public:
     std::int32_t count{3};
     EnumChoices shapes{this};
     Color color{1, 1, 1, 1};
+    std::string fuel{"wood"};
+
+protected:
+    void readOwn(const Json& stored) override { fuel = stored.value("fuel", "wood"); }
+    void writeOwn(Json& stored) const override { stored["fuel"] = fuel; }
+    void resetOwn() override { fuel = "wood"; }
 };
 
 /// On while its key is down.
@@ -141,7 +147,8 @@ TEST_F(ModuleTest, SettingsGoOutAndComeBack) {
     Json config = {{"Torch", {{"left over", 1}}}, {"other", 5}};
     torch->save(config);
     EXPECT_EQ(config.dump(), R"({"Torch":{"Count":3,"Shape":0,"Size":1.5,"Text color":{"alpha":1.0,"blue":1.0,)"
-                             R"("green":1.0,"red":1.0},"Visible":true,"enabled":true,"favorite":false,"keybind":71},)"
+                             R"("green":1.0,"red":1.0},"Visible":true,"enabled":true,"favorite":false,"fuel":"wood",)"
+                             R"("keybind":71},)"
                              R"("other":5})");
 
     torch->load(Json::object());
@@ -163,6 +170,15 @@ TEST_F(ModuleTest, AValueThatDoesNotReadLeavesDefaults) {
     EXPECT_EQ(torch->size, 1.0F);
     EXPECT_FALSE(torch->isEnabled());
     EXPECT_EQ(torch->switches, "");
+}
+
+TEST_F(ModuleTest, AnOwnValueThatDoesNotReadIsKnownBeforeTheSwitch) {
+    torch->load(Json::parse(R"({"Torch":{"Size":1.7,"fuel":"oil"}})"));
+    EXPECT_EQ(torch->fuel, "oil");
+    EXPECT_THROW(torch->load(Json::parse(R"({"Torch":{"enabled":true,"Size":1.7,"fuel":5}})")), Json::type_error);
+    EXPECT_EQ(torch->switches, "") << "it was never on";
+    EXPECT_EQ(torch->size, 1.0F);
+    EXPECT_EQ(torch->fuel, "wood");
 }
 
 } // namespace

@@ -114,9 +114,26 @@ TEST_F(HudModuleTest, TheConfigHoldsPlaceAndAnchor) {
     other.load(config);
     EXPECT_EQ((Vec2{other.x, other.y}), (Vec2{30, -1})) << "null is skipped";
     config["Box"].erase("X");
-    config["Box"]["Y"] = "low";
-    EXPECT_THROW(other.load(config), nlohmann::json::exception);
-    EXPECT_EQ(other.x, 30) << "a missing key leaves the field as it is";
+    config["Box"]["Y"] = 7;
+    other.load(config);
+    EXPECT_EQ((Vec2{other.x, other.y}), (Vec2{30, 7})) << "a missing key leaves the field as it is";
+}
+
+TEST_F(HudModuleTest, AConfigThatIsOfNoUseGivesThePlaceOfFirstUseBack) {
+    moduleManager().initModules([](ModuleManager& manager) { manager.addModule<Box>(); });
+    Box& shown = *moduleManager().getModule<Box>();
+    placeHudElements();
+    for (const char* const config : {R"({"Box":{"X":9,"Y":"low"}})", R"({"Box":{"X":9,"Anchor":"left"}})", "{}"}) {
+        shown.load(nlohmann::json::parse(R"({"Box":{"X":100,"Y":50,"Anchor":1}})"));
+        try {
+            shown.load(nlohmann::json::parse(config));
+        } catch (const nlohmann::json::exception&) {
+        }
+        placeHudElements();
+        EXPECT_EQ(shown.getPosition(), (Vec2{610, 340})) << config;
+    }
+    moduleManager().removeAll();
+    moduleManager().releaseRetired();
 }
 
 TEST_F(HudModuleTest, TheEditorOutlinesWhatHasASize) {

@@ -61,15 +61,17 @@ void Nick::onEnable() {
     }
 }
 
-void Nick::load(const nlohmann::json& config) {
-    const nlohmann::json* const stored = findStored(config, *this, "nickname");
-    setNickname(stored == nullptr ? defaultNickname : stored->get<std::string>());
-    Module::load(config);
+void Nick::readOwn(const nlohmann::json& stored) {
+    const nlohmann::json* const name = findStored(stored, "nickname");
+    setNickname(name == nullptr ? defaultNickname : name->get<std::string>());
 }
 
-void Nick::save(nlohmann::json& config) const {
-    Module::save(config);
-    config[getDisplayName()]["nickname"] = nickname();
+void Nick::writeOwn(nlohmann::json& stored) const {
+    stored["nickname"] = nickname();
+}
+
+void Nick::resetOwn() {
+    setNickname(defaultNickname);
 }
 
 std::string Nick::nickname() const {

@@ -19,8 +19,6 @@ public:
 
     [[nodiscard]] std::string getName() const override { return "Nick"; }
     void onEnable() override;
-    void load(const nlohmann::json& config) override;
-    void save(nlohmann::json& config) const override;
 
     /// Any thread, as setNickname().
     [[nodiscard]] std::string nickname() const;
@@ -29,6 +27,11 @@ public:
     /// Puts the nickname in place of the user's name in a text that is about to be drawn. Leaves it alone while nobody
     /// is signed in. On the thread that draws.
     void rewriteText(std::string& text);
+
+protected:
+    void readOwn(const nlohmann::json& stored) override;
+    void writeOwn(nlohmann::json& stored) const override;
+    void resetOwn() override;
 
 private:
     struct NamePattern;

@@ -76,11 +76,9 @@ std::map<std::int32_t, std::string> TextHotkey::hotkeys() const {
     return hotkeys_;
 }
 
-void TextHotkey::load(const nlohmann::json& config) {
-    clearHotkeys();
-    Module::load(config);
+void TextHotkey::readOwn(const nlohmann::json& stored) {
     std::map<std::int32_t, std::string> read;
-    if (const nlohmann::json* const keys = findStored(config, *this, "keys")) {
+    if (const nlohmann::json* const keys = findStored(stored, "keys")) {
         for (const auto& [code, message] : keys->get_ref<const nlohmann::json::object_t&>()) {
             read[std::stoi(code)] = message.get<std::string>();
         }
@@ -89,13 +87,12 @@ void TextHotkey::load(const nlohmann::json& config) {
     hotkeys_ = std::move(read);
 }
 
-void TextHotkey::save(nlohmann::json& config) const {
-    Module::save(config);
+void TextHotkey::writeOwn(nlohmann::json& stored) const {
     nlohmann::json keys = nlohmann::json::object();
     for (const auto& [code, message] : hotkeys()) {
         keys[std::to_string(code)] = message;
     }
-    config[getDisplayName()]["keys"] = std::move(keys);
+    stored["keys"] = std::move(keys);
 }
 
 } // namespace velmor

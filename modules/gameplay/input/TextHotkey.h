@@ -21,8 +21,6 @@ public:
     [[nodiscard]] std::string getName() const override { return "TextHotkey"; }
     void onKey(std::int32_t pressedKey, bool pressed, bool* cancel) override;
     void onMouse(std::int32_t button, bool pressed) override;
-    void load(const nlohmann::json& config) override;
-    void save(nlohmann::json& config) const override;
 
     // The hotkeys, by key code. Any thread.
 
@@ -30,6 +28,11 @@ public:
     void removeHotkey(std::int32_t keyCode);
     void clearHotkeys();
     [[nodiscard]] std::map<std::int32_t, std::string> hotkeys() const;
+
+protected:
+    void readOwn(const nlohmann::json& stored) override;
+    void writeOwn(nlohmann::json& stored) const override;
+    void resetOwn() override { clearHotkeys(); }
 
 private:
     void sendFor(std::int32_t keyCode);

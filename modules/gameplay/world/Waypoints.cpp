@@ -12,15 +12,13 @@ Waypoints::Waypoints() : Module(0, 0, "Shows holograms for user-defined coordina
     addBool("Show Coordinates", "", &showCoordinates, false);
 }
 
-void Waypoints::load(const nlohmann::json& config) {
-    const nlohmann::json* const list = findStored(config, *this, "list");
+void Waypoints::readOwn(const nlohmann::json& stored) {
+    const nlohmann::json* const list = findStored(stored, "list");
     store->fromJson(list == nullptr ? nlohmann::json() : *list);
-    Module::load(config);
 }
 
-void Waypoints::save(nlohmann::json& config) const {
-    Module::save(config);
-    config[getDisplayName()]["list"] = store->toJson();
+void Waypoints::writeOwn(nlohmann::json& stored) const {
+    stored["list"] = store->toJson();
 }
 
 } // namespace velmor

@@ -16,8 +16,6 @@ public:
     Waypoints();
 
     [[nodiscard]] std::string getName() const override { return "Waypoints"; }
-    void load(const nlohmann::json& config) override;
-    void save(nlohmann::json& config) const override;
 
     float size{0.6F};
     /// Also those of another dimension.
@@ -25,6 +23,11 @@ public:
     bool showCoordinates{};
 
     const std::shared_ptr<WaypointStore> store{std::make_shared<WaypointStore>()};
+
+protected:
+    void readOwn(const nlohmann::json& stored) override;
+    void writeOwn(nlohmann::json& stored) const override;
+    void resetOwn() override { store->removeAll(); }
 };
 
 } // namespace velmor
