@@ -4,11 +4,14 @@
 #include "core/host/Game.h"
 #include "core/host/GameChat.h"
 #include "core/host/GameGui.h"
+#include "core/platform/LoadedCode.h"
 
 namespace velmor {
 
 void printChat(const std::string& text) {
-    if (readLocalPlayer() != nullptr && client.gameClient->gui != nullptr) {
+    if (isLibraryThread()) {
+        addPendingChat(text);
+    } else if (readLocalPlayer() != nullptr && client.gameClient->gui != nullptr) {
         displayClientMessage(*client.gameClient->gui, text);
     }
 }

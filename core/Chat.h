@@ -17,7 +17,8 @@ inline constexpr const char* bold = "§l";
 inline constexpr const char* reset = "§r";
 } // namespace chatColor
 
-/// Puts a line in the game's chat. Dropped without a local player, and if it is empty or longer than 4096 bytes.
+/// Puts a line in the game's chat. Dropped without a local player, and if it is empty or longer than 4096 bytes. The
+/// chat is the game's thread's: a line from a thread of the client's own comes with the local player's next update.
 void printChat(const std::string& text);
 
 } // namespace velmor

@@ -5,6 +5,7 @@
 #include "core/host/Game.h"
 #include "core/host/GameChat.h"
 #include "core/platform/Clock.h"
+#include "core/platform/Web.h"
 
 #include <utility>
 
@@ -26,15 +27,34 @@ void addPendingChat(std::string text) {
     client.pendingChat.push_back(std::move(text));
 }
 
+namespace {
+
+std::vector<std::string> takePendingChat() {
+    const std::lock_guard locked(client.pendingChatLock);
+    return std::exchange(client.pendingChat, {});
+}
+
+} // namespace
+
 void flushPendingChat() {
     if (client.gameClient->gui == nullptr) {
         return;
     }
-    const std::lock_guard locked(client.pendingChatLock);
-    for (const std::string& line : client.pendingChat) {
+    // Not from under the lock: a line that is shown may lead to another.
+    for (const std::string& line : takePendingChat()) {
         displayClientMessage(*client.gameClient->gui, line);
     }
-    client.pendingChat.clear();
+}
+
+void dropPendingChat() {
+    takePendingChat();
+}
+
+void askToEject(bool silent) {
+    writeRelaxed(client.silentEject, silent);
+    writeRelaxed(client.ejectRequested, true);
+    // A start that waits for one would not see the wish.
+    cancelWebRequests();
 }
 
 void requestEject(bool silent) {
@@ -45,13 +65,11 @@ void requestEject(bool silent) {
             }
         }
     }
-    writeRelaxed(client.silentEject, silent);
-    writeRelaxed(client.ejectRequested, true);
+    askToEject(silent);
 }
 
 LocalPlayer* readLocalPlayer() {
     LocalPlayer* const player = client.gameClient == nullptr ? nullptr : client.gameClient->getLocalPlayer();
-    writeRelaxed(client.localPlayer, player);
     if (player == nullptr) {
         writeRelaxed(client.gameMode, static_cast<GameMode*>(nullptr));
     }

@@ -15,23 +15,24 @@ class GameClient;
 class GameMain;
 class GameMode;
 class LocalPlayer;
-class ScreenView;
 struct GameApp;
 struct GameRoot;
 struct Notification;
 
 /// What the whole client shares. One record, `client`, from load to unload.
 ///
-/// `pendingChat` and `notifications` have locks. The other fields are plain values that the game's threads read and
-/// write as they come; those which two threads really touch at once are read and written through core/base/Relaxed.h.
+/// Nothing of the game's that can go while the game runs is kept here, but for `gameMode`.
+///
+/// `pendingChat` and `notifications` have locks, and so have the lists of times. The other fields are plain values that
+/// the game's threads read and write as they come; those which two threads really touch at once are read and written
+/// through core/base/Relaxed.h.
 struct Client {
     GameApp* gameApp{};
     GameMain* gameMain{};
     /// The game's client for sub-client 0.
     GameClient* gameClient{};
-    /// What readLocalPlayer() last saw. A reader uses the result of its own call, not this.
-    LocalPlayer* localPlayer{};
-    /// Of the local player, from his last update; null whenever he was seen to be gone.
+    /// Of the local player, from his last update; null whenever he was seen to be gone. May be that of a player who has
+    /// gone since: good only as long as the player of the moment has the same.
     GameMode* gameMode{};
     /// What the loader knows the library by.
     void* moduleHandle{};
@@ -44,7 +45,6 @@ struct Client {
     bool ejectRequested{};
     GameRoot* gameRoot{};
 
-    ScreenView* currentScreenView{};
     /// Steady clock in nanoseconds at the local player's last update.
     std::int64_t lastTickMark{};
     /// Oldest first.
@@ -74,12 +74,16 @@ extern bool clientRunning;
 /// Set when start-up is through: only then does input reach the client's screens.
 extern bool inputReady;
 
-/// Queues a line for the chat; shown at the local player's next update. Any thread.
+/// Queues a line for the chat; shown at the local player's next update, or dropped in the next frame without one. Any
+/// thread.
 void addPendingChat(std::string text);
 /// Shows what is queued. On the game's thread.
 void flushPendingChat();
+void dropPendingChat();
 
-/// Asks the client to take itself out of the game. Returns at once.
+/// Asks the client to take itself out of the game. Returns at once. Any thread, at any time.
+void askToEject(bool silent);
+/// The same from the game's own thread, which gives the game its usual pace back.
 void requestEject(bool silent);
 
 /// The local player of this moment, null outside a world. The one way to him: it also keeps the record up to date.

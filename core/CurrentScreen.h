@@ -8,6 +8,9 @@ namespace velmor {
 struct CurrentScreen {
     std::string name;
     std::string previousName;
+    /// Through core/base/Relaxed.h. The chat has changed under its screen, which is to make its list anew in the next
+    /// frame. Nothing happens where the chat screen isn't open by then.
+    bool chatChanged{};
 };
 
 extern CurrentScreen currentScreen;

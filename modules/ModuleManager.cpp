@@ -184,8 +184,13 @@ void ModuleManager::removeAll() {
         return;
     }
     for (Module* module : published->modules) {
-        if (module->isEnabled()) {
-            module->setEnabled(false);
+        try {
+            if (module->isEnabled()) {
+                module->setEnabled(false);
+            }
+        } catch (const std::exception& error) {
+            // The others have to leave the game as it was all the same.
+            logLine(module->shownName + scrambled<" could not be switched off: ">() + error.what());
         }
     }
     current.store(nullptr, std::memory_order_release);

@@ -2,7 +2,7 @@
 
 #include "core/Client.h"
 #include "core/CurrentScreen.h"
-#include "core/base/Scrambled.h"
+#include "core/base/Relaxed.h"
 #include "core/host/Game.h"
 #include "core/host/GameGui.h"
 
@@ -14,9 +14,7 @@ bool ClearChatCommand::execute(const Arguments& /*args*/) {
     if (client.gameClient != nullptr && client.gameClient->gui != nullptr) {
         client.gameClient->gui->chatLines.clear();
     }
-    if (client.currentScreenView != nullptr && currentScreen.name == scrambled<"chat_screen">()) {
-        client.currentScreenView->contentChanged = true;
-    }
+    writeRelaxed(currentScreen.chatChanged, true);
     return true;
 }
 

@@ -25,7 +25,7 @@ void* detourFrame(ScreenView* view, UiRenderContext* context) {
     if (!pass) {
         pass.emplace();
     }
-    pass->before(context);
+    pass->before(view, context);
     void* const result = trampoline<game::renderScreen>()(view, context);
     pass->after(view, context);
     return result;
@@ -50,7 +50,10 @@ void detourFrameTick(void* renderer) {
 
 void detourTick(GameMain* main) {
     trampoline<game::updateGame>()(main);
-    if (GameMode* const gameMode = readRelaxed(client.gameMode)) {
+    const LocalPlayer* const player = readLocalPlayer();
+    GameMode* const gameMode = readRelaxed(client.gameMode);
+    // What the record has may be that of a world that was left since.
+    if (player != nullptr && gameMode != nullptr && player->gameMode == gameMode) {
         moduleManager().fireTick(gameMode);
     }
 }

@@ -56,8 +56,11 @@ FramePass::FramePass()
       watermark_(scrambled<
                  "Velmor is on. Press L in a world to open its menu, and press End to take it out of this game.">()) {}
 
-void FramePass::before(UiRenderContext* context) {
+void FramePass::before(ScreenView* view, UiRenderContext* context) {
     beginUiFrame(context, client.gameClient->gui);
+    if (readRelaxed(currentScreen.chatChanged) && view->name == chatScreenName_) {
+        view->contentChanged = true;
+    }
 }
 
 void FramePass::after(ScreenView* view, UiRenderContext* context) {
@@ -65,6 +68,9 @@ void FramePass::after(ScreenView* view, UiRenderContext* context) {
         return;
     }
     bool isTopLayer = view->name == topLayerName_;
+    if (isTopLayer) {
+        writeRelaxed(currentScreen.chatChanged, false);
+    }
     if (!isTopLayer && view->name != overlayLayerNameA_ && view->name != overlayLayerNameB_) {
         noteScreen(view);
     }
@@ -79,7 +85,6 @@ void FramePass::after(ScreenView* view, UiRenderContext* context) {
 }
 
 void FramePass::noteScreen(ScreenView* view) {
-    writeRelaxed(client.currentScreenView, view);
     currentScreen.previousName.swap(currentScreen.name);
     currentScreen.name = view->name;
     if (!sawScreen_) {
@@ -135,15 +140,13 @@ bool FramePass::yieldToHiddenUi(UiRenderContext* context) {
 void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
     if (player == nullptr) {
         client.worldRendered = false;
+        dropPendingChat();
         // It was opened in a world. Left open it would keep the input from screens that it can't be seen on.
         clickGui_->setEnabled(false);
     }
     moduleManager().fireRender(context);
     setShaderColor(1, 1, 1, 1);
-    if (!hudDefaultsDone_) {
-        hudDefaultsDone_ = true;
-        placeHudElements();
-    }
+    placeHudElements();
     drawOverScreen(player);
     if (currentScreen.name == screenName::hud) {
         client.hudScreenSeen = true;

@@ -19,7 +19,7 @@ class FramePass {
 public:
     FramePass();
 
-    void before(UiRenderContext* context);
+    void before(ScreenView* view, UiRenderContext* context);
     void after(ScreenView* view, UiRenderContext* context);
 
 private:
@@ -48,7 +48,6 @@ private:
     bool lastMouseGrabbed_{};
     /// Whether the last frame had no local player; -1 before the first frame.
     std::int32_t lastNoPlayer_{-1};
-    bool hudDefaultsDone_{};
     /// By steadyMillis(); 0 before the first frame.
     std::int64_t lastFrameMillis_{};
 };

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/base/Relaxed.h"
 #include "core/base/Scrambled.h"
+#include "core/detours/InstallHooks.h"
 #include "core/lifecycle/Eject.h"
 #include "core/lifecycle/Startup.h"
 #include "core/platform/Clock.h"
@@ -12,6 +13,7 @@
 #include "core/platform/Web.h"
 
 #include <chrono>
+#include <exception>
 #include <mutex>
 #include <utility>
 
@@ -25,7 +27,7 @@ using namespace std::chrono_literals;
 class ClientThread {
 public:
     /// False if the system refuses.
-    bool start(void (*run)()) {
+    [[nodiscard]] bool start(void (*run)()) {
         // Held until the thread is noted here, since it may look for itself at once.
         const std::lock_guard locked(lock);
         thread = startLibraryThread(run);
@@ -48,6 +50,7 @@ private:
 };
 
 constinit ClientThread mainThread;
+constinit ClientThread hookThread;
 constinit ClientThread watchThread;
 constinit ClientThread fpsThread;
 bool fpsThreadEnded{true};
@@ -73,9 +76,19 @@ void awaitFpsThread() {
     fpsThread.join();
 }
 
-void endWithLibrary() {
+void makeHooks() {
+    try {
+        installHooks();
+    } catch (const std::exception& error) {
+        // What there is of them is as good as it was.
+        logLine(scrambled<"Not all hooks could be made: ">() + error.what());
+    }
+}
+
+/// The end of `self`, the last thread. Returns only if the process ends just now.
+void endWithLibrary(ClientThread& self) {
     stopLog();
-    if (watchThread.leave()) {
+    if (self.leave()) {
         releaseLibraryAndEndThread(client.moduleHandle);
     }
 }
@@ -104,36 +117,50 @@ void watch() {
     }
     awaitFpsThread();
     leaveCode();
-    endWithLibrary();
+    endWithLibrary(watchThread);
 }
 
 } // namespace
 
 void startMainThread() {
-    client.moduleHandle = ownLibrary();
-    mainThread.start(startClient);
+    client.moduleHandle = holdOwnLibrary();
+    // Without a thread there is no client: the library lies idle, and there is no log yet to say so.
+    (void)mainThread.start(startClient);
 }
 
-void startWatchThread() {
-    watchThread.start(watch);
+bool startHookThread() {
+    return hookThread.start(makeHooks);
 }
-void startFpsThread() {
+
+bool startWatchThread() {
+    return watchThread.start(watch);
+}
+
+bool startFpsThread() {
     writeRelaxed(fpsThreadEnded, false);
-    if (!fpsThread.start(countFrames)) {
+    const bool started = fpsThread.start(countFrames);
+    if (!started) {
         writeRelaxed(fpsThreadEnded, true);
     }
+    return started;
+}
+
+void awaitHooks() {
+    hookThread.join();
 }
 
 void leaveGame() {
-    if (mainThread.leave()) {
-        releaseLibraryAndEndThread(client.moduleHandle);
-    }
+    hookThread.join();
+    hookLibraryUninit();
+    leaveCode();
+    endWithLibrary(mainThread);
 }
 
 void stopThreads() {
     writeRelaxed(clientRunning, false);
     cancelWebRequests();
     mainThread.join();
+    hookThread.join();
     watchThread.join();
     fpsThread.join();
 }

@@ -14,21 +14,46 @@
 #include "modules/ConfigManager.h"
 #include "modules/ModuleManager.h"
 
+#include <exception>
+
 namespace velmor {
 
-void eject() {
-    // The game's thread is in our code here as it is in a detour.
-    const DetourGuard guard;
-    configManager().save();
-    moduleManager().removeAll();
-    commandManager().clear();
-    disableAllHooks();
-    logLine(scrambled<"The hooks are removed">());
-    hookLibraryUninit();
+namespace {
+
+/// Whatever a step meets, the next one has to come: the library goes in the end, and the hooks have to be off by then.
+template <typename Step>
+void attempt(Step step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        logLine(scrambled<"A step of the eject failed: ">() + error.what());
+    }
+}
+
+void sayGoodbye() {
     const bool inWorld = readLocalPlayer() != nullptr;
     if (inWorld && !readRelaxed(client.silentEject) && client.gameClient->gui != nullptr) {
         displayClientMessage(*client.gameClient->gui, "§cEjected!");
     }
+}
+
+} // namespace
+
+void eject() {
+    // The game's thread is in our code here as it is in a detour.
+    const DetourGuard guard;
+    attempt([] {
+        // Without modules there is nothing to store, and the file would lose what it has of them.
+        if (moduleManager().isInitialized()) {
+            configManager().save();
+        }
+    });
+    attempt([] { moduleManager().removeAll(); });
+    attempt([] { commandManager().clear(); });
+    attempt(disableAllHooks);
+    logLine(scrambled<"The hooks are removed">());
+    attempt(hookLibraryUninit);
+    attempt(sayGoodbye);
 }
 
 void leaveCode() {

@@ -27,8 +27,9 @@
 #include "ui/menu/ClickGuiMod.h"
 
 #include <chrono>
-#include <filesystem>
-#include <future>
+#include <exception>
+#include <optional>
+#include <string>
 
 namespace velmor {
 namespace {
@@ -59,20 +60,47 @@ void findGameFunctions() {
     SignatureRegistry::instance().resolveAll();
 }
 
-void attachToGame() {
-    GameRoot** const root = game::gameAppPointer();
-    client.gameRoot = root == nullptr ? nullptr : *root;
-    client.gameApp = client.gameRoot == nullptr ? nullptr : client.gameRoot->app;
-    client.gameMain = client.gameApp == nullptr ? nullptr : client.gameApp->main;
-    client.gameClient = client.gameMain == nullptr ? nullptr : client.gameMain->clients()[0];
+/// The process ends, or somebody wants the client to go before it has come up.
+bool isLeaving() {
+    return !readRelaxed(clientRunning) || readRelaxed(client.ejectRequested);
 }
 
-/// False if the process ends before that.
-bool awaitGameStart() {
-    while (readRelaxed(clientRunning) && client.gameMain != nullptr && client.gameMain->isStarting()) {
+/// Fills the record as soon as all that the client can't be without is there. Until then it tells what isn't.
+std::optional<std::string> attachToGame() {
+    GameRoot** const root = game::gameAppPointer();
+    if (root == nullptr) {
+        return scrambled<"its root can't be found">();
+    }
+    client.gameRoot = readRelaxed(*root);
+    client.gameApp = client.gameRoot == nullptr ? nullptr : client.gameRoot->app;
+    client.gameMain = client.gameApp == nullptr ? nullptr : client.gameApp->main;
+    if (client.gameMain == nullptr) {
+        return scrambled<"it has no root yet">();
+    }
+    if (client.gameMain->isStarting()) {
+        return scrambled<"it is starting">();
+    }
+    const auto& clients = client.gameMain->clients();
+    const auto first = clients.find(0);
+    client.gameClient = first == clients.end() ? nullptr : first->second;
+    return client.gameClient == nullptr ? std::optional(scrambled<"it has no client yet">()) : std::nullopt;
+}
+
+/// False if the client is to leave before that.
+bool awaitGame() {
+    std::string told;
+    while (!isLeaving()) {
+        const std::optional<std::string> missing = attachToGame();
+        if (!missing) {
+            return true;
+        }
+        if (*missing != told) {
+            told = *missing;
+            logLine(scrambled<"Waiting for the game: ">() + told);
+        }
         sleepFor(5ms);
     }
-    return readRelaxed(clientRunning);
+    return false;
 }
 
 void buildCommandsAndModules() {
@@ -95,38 +123,66 @@ void announceStart() {
     }
 }
 
-void runStartup() {
+/// Everything up to the threads of a client that lives. False if it is to leave before it has come up.
+bool prepare() {
     openLog();
     fetchAssets(contentServer());
     logVersions();
     findGameFunctions();
     hookLibraryInit();
-    attachToGame();
-    if (!awaitGameStart()) {
-        return;
+    if (!awaitGame()) {
+        return false;
     }
-    std::future<void> hooks = std::async(std::launch::async, installHooks);
-    startWatchThread();
+    // Hooks that aren't there yet are waited for below.
+    if (!startHookThread() || !startWatchThread()) {
+        logLine(scrambled<"The system has no thread left for the client">());
+        return false;
+    }
+    return true;
+}
+
+void bringUp() {
     buildCommandsAndModules();
-    hooks.wait();
+    awaitHooks();
     if (!readRelaxed(clientRunning)) {
         return; // the process ends, or the client is to leave already
     }
     enableAllHooks();
     writeRelaxed(inputReady, true);
     logLine(scrambled<"Velmor is running">());
-    startFpsThread();
+    if (!startFpsThread()) {
+        logLine(scrambled<"The system has no thread left for the client">());
+        askToEject(true);
+        return;
+    }
     announceStart();
+}
+
+/// False if `step` failed, which is logged, or gave false.
+template <typename Step>
+bool succeeds(Step step) {
+    try {
+        return step();
+    } catch (const std::exception& error) {
+        logLine(scrambled<"The client can't start: ">() + error.what());
+        return false;
+    }
 }
 
 } // namespace
 
 void startClient() {
-    try {
-        runStartup();
-    } catch (const std::filesystem::filesystem_error&) {
-        // Without its folders the client is of no use, and there is no log yet to say so.
+    if (!succeeds(prepare)) {
         leaveGame();
+        return;
+    }
+    // From here on the watch thread is there to take the client out.
+    const bool up = succeeds([] {
+        bringUp();
+        return true;
+    });
+    if (!up) {
+        askToEject(true);
     }
 }
 

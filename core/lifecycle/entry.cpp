@@ -16,7 +16,8 @@ public:
     Attachment() { velmor::startMainThread(); }
 
     ~Attachment() {
-        // After an eject nothing of this is left to do; otherwise the process ends with the client in it.
+        // After an eject nothing of this is left to do. Otherwise the process ends with the client in it: no call of
+        // the loader's can take it out before.
         velmor::stopThreads();
         velmor::hookLibraryUninit();
         velmor::clearStatusFiles();
@@ -30,7 +31,8 @@ const Attachment attachment;
 
 } // namespace
 
-/// Lets whoever loaded the library have it leave again, as the eject key does.
+/// Lets whoever loaded the library have it leave again, as the eject key does. Returns at once; any thread. The library
+/// stays until then, even if it is closed before; it mustn't be closed once it was asked to leave.
 extern "C" __attribute__((visibility("default"))) void velmor_requestEject(bool silent) {
-    velmor::requestEject(silent);
+    velmor::askToEject(silent);
 }

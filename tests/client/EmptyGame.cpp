@@ -31,7 +31,8 @@ bool waitFor(bool there, const std::string& file, const std::string& text, const
 } // namespace
 
 /// LIBRARY LOG LINE WAY: once the client has logged LINE (or at once, without one), it is to "eject", the library is to
-/// "close" without having been asked, or the process is to "exit" with it.
+/// "close" without having been asked, which changes nothing for the client, and to eject then, or the process is to
+/// "exit" with it.
 int main(int /*count*/, char** words) {
     const std::string library = words[1];
     const std::string way = words[4];
@@ -44,11 +45,12 @@ int main(int /*count*/, char** words) {
     if (way == "exit") {
         return 0;
     }
+    const auto requestEject = reinterpret_cast<void (*)(bool)>(dlsym(handle, "velmor_requestEject"));
     if (way == "close") {
         dlclose(handle);
-    } else {
-        reinterpret_cast<void (*)(bool)>(dlsym(handle, "velmor_requestEject"))(false);
+        std::this_thread::sleep_for(5ms);
     }
+    requestEject(false);
     if (!waitFor(false, "/proc/self/maps", library, "r-xp")) {
         std::puts("the client did not leave");
         return 2;

@@ -27,19 +27,13 @@ private:
     TempFolder folder_;
 };
 
-TEST_F(EmptyGameTest, WhereNothingIsFoundTheClientComesDoesNothingAndGoes) {
-    EXPECT_EQ(play("Velmor is running", "eject"), 0);
-    EXPECT_TRUE(std::filesystem::exists(root() / "Configs" / "default.conf"));
-}
-
-TEST_F(EmptyGameTest, AGameMayEndOrDropTheClientAtAnyTime) {
-    for (const char* line : {"", "Velmor is starting", "Setting up the commands", "The modules are next",
-                             "The configuration is next", "The block list is next", "Velmor is running"}) {
-        for (const char* way : {"exit", "close"}) {
+TEST_F(EmptyGameTest, WhereNothingIsFoundTheClientWaitsUntilItMayGo) {
+    for (const char* line : {"", "Velmor is starting", "Waiting for the game: its root can"}) {
+        for (const char* way : {"eject", "close", "exit"}) {
             EXPECT_EQ(play(line, way), 0) << way << " after \"" << line << '"';
-            EXPECT_EQ(readFile(root() / "server.txt"), "null\n") << way << " after \"" << line << '"';
         }
     }
+    EXPECT_FALSE(std::filesystem::exists(root() / "Configs" / "default.conf"));
 }
 
 } // namespace

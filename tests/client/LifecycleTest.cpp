@@ -1,9 +1,11 @@
 #include "sandbox/entries/Entries.h"
 #include "tests/client/ClientFixture.h"
+#include "tests/client/ThreadLimit.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <utility>
 
 namespace velmor::test {
 namespace {
@@ -106,6 +108,57 @@ TEST_F(LifecycleTest, AFolderThatCannotBeMadeEndsTheStartAndLeavesTheGameAlone) 
     play("world enter\nrun 10");
     EXPECT_EQ(codeState().at("text"), true);
     EXPECT_EQ(readFile(root()), "in the way");
+}
+
+TEST_F(LifecycleTest, AnEjectEndsWhateverOneOfItsStepsMeets) {
+    for (const bool deadLink : {false, true}) {
+        std::filesystem::remove_all(root() / "Configs");
+        startInWorld();
+        std::filesystem::remove_all(root() / "Configs");
+        if (deadLink) {
+            std::filesystem::create_symlink("nowhere/at/all", root() / "Configs");
+        } else {
+            writeFile(root() / "Configs", "in the way");
+        }
+        eject();
+        EXPECT_EQ(codeState().at("text"), true);
+        EXPECT_THAT(file("logs.txt"), HasSubstr("A step of the eject failed"));
+        EXPECT_THAT(run("query chat").at("lines").dump(), HasSubstr("Ejected!"));
+    }
+}
+
+// A library that is loaded before the game comes to itself.
+TEST_F(LifecycleTest, AGameWithoutItsRootOrItsFirstClientIsWaitedFor) {
+    velmor::GameRoot* const root = std::exchange(velmor::data_gameAppPointer, nullptr);
+    auto& clients = root->app->main->clients();
+    velmor::GameClient* const first = std::exchange(clients[0], nullptr);
+    run(std::string("client ") + VELMOR_LIBRARY);
+    run("run 10");
+    EXPECT_THAT(file("logs.txt"), HasSubstr("it has no root yet"));
+    velmor::data_gameAppPointer = root;
+    run("run 10");
+    EXPECT_THAT(file("logs.txt"), HasSubstr("it has no client yet"));
+    EXPECT_EQ(codeState().at("text"), true) << "no hook without a client";
+    clients[0] = first;
+    EXPECT_TRUE(run("client wait").at("loaded").get<bool>());
+    run("run 1");
+    EXPECT_THAT(clientTexts(), Contains(StartsWith("Velmor is on.")));
+}
+
+TEST_F(LifecycleTest, AStartThatCannotHaveItsThreadsLeavesTheGameAlone) {
+    for (const int refused : {2, 3, 4, 5, 6}) {
+        refuseThread(refused);
+        play(std::string("client ") + VELMOR_LIBRARY + "\nclient wait\nrun 60\nworld enter\nrun 2");
+        const std::string told = file("logs.txt");
+        if (codeState().at("text").get<bool>()) {
+            EXPECT_THAT(told, HasSubstr("The system has no thread left for the client")) << refused;
+            EXPECT_FALSE(run("client wait").at("loaded").get<bool>()) << refused;
+        } else {
+            eject(); // one that it can do without, or that is for leaving
+        }
+        EXPECT_TRUE(threadWasRefused()) << refused;
+        run("world leave");
+    }
 }
 
 TEST_F(LifecycleTest, StatusFilesFollowThePlayer) {

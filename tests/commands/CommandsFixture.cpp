@@ -70,7 +70,6 @@ CommandsFixture::CommandsFixture() {
 
 CommandsFixture::~CommandsFixture() {
     commandManager().clear();
-    client.currentScreenView = nullptr;
     client.ejectRequested = client.silentEject = false;
     currentScreen = {};
     commandPrefix = '.';

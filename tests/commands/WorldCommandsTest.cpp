@@ -24,18 +24,11 @@ TEST_F(WorldCommandsTest, OnlyWhatIsThereIsCopiedToldOrSent) {
     EXPECT_THAT(takeSent(), IsEmpty());
 }
 
-TEST_F(WorldCommandsTest, ClearchatEmptiesTheWindowAndTheScreenOverIt) {
-    struct Screen final : ScreenView {
-    } screen;
-    client.currentScreenView = &screen;
+TEST_F(WorldCommandsTest, ClearchatEmptiesTheWindowAndTellsTheScreenOverIt) {
     game.gui.chatLines = {{"one"}, {"two"}};
-    currentScreen.name = "hud_screen";
     EXPECT_THAT(run(".cc"), IsEmpty());
     EXPECT_THAT(game.gui.chatLines, IsEmpty());
-    EXPECT_FALSE(screen.contentChanged);
-    currentScreen.name = "chat_screen";
-    run(".clearchat");
-    EXPECT_TRUE(screen.contentChanged);
+    EXPECT_TRUE(currentScreen.chatChanged);
 }
 
 class WaypointCommandTest : public CommandsFixture {

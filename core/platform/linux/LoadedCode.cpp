@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <dlfcn.h>
@@ -11,6 +12,7 @@
 #include <pthread.h>
 #include <string>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -76,6 +78,9 @@ MainProgram findMainProgram() {
 /// Its address tells the loader which library is meant.
 const char ownByte = 0;
 
+// Without a destructor: one would keep the library in the process.
+thread_local bool onLibraryThread = false;
+
 /// What the page of releaseLibraryAndEndThread() holds. `code` runs on a thread of its own with the page as argument.
 struct ReleasePage {
     pthread_t caller;
@@ -83,32 +88,45 @@ struct ReleasePage {
     void* library;
     int (*close)(void*);
     int (*unmap)(void*, std::size_t);
-    std::array<unsigned char, 40> code;
+    int (*find)(const void*, Dl_info*);
+    const void* ownByte;
+    std::array<unsigned char, 63> code;
 };
 
-constexpr std::array<unsigned char, 40> releaseCode{
+constexpr std::array<unsigned char, 63> releaseCode{
     0x53,                         // push rbx
+    0x48, 0x83, 0xec, 0x20,       // sub rsp, 32            room for a Dl_info
     0x48, 0x89, 0xfb,             // mov rbx, rdi
     0x48, 0x8b, 0x3b,             // mov rdi, [rbx]         caller
     0x31, 0xf6,                   // xor esi, esi
     0xff, 0x53, 0x08,             // call [rbx + 8]         join
     0x48, 0x8b, 0x7b, 0x10,       // mov rdi, [rbx + 16]    library
-    0xff, 0x53, 0x18,             // call [rbx + 24]        close
+    0xff, 0x53, 0x18,             // call [rbx + 24]        close: our share
+    0x48, 0x8b, 0x7b, 0x30,       // mov rdi, [rbx + 48]    ownByte
+    0x48, 0x89, 0xe6,             // mov rsi, rsp
+    0xff, 0x53, 0x28,             // call [rbx + 40]        find
+    0x85, 0xc0,                   // test eax, eax
+    0x74, 0x07,                   // jz over the next two   it has gone: nobody else had a share
+    0x48, 0x8b, 0x7b, 0x10,       // mov rdi, [rbx + 16]    library
+    0xff, 0x53, 0x18,             // call [rbx + 24]        close: the share of whoever loaded it
     0x48, 0x89, 0xdf,             // mov rdi, rbx
     0xbe, 0x00, 0x10, 0x00, 0x00, // mov esi, 4096
     0x48, 0x8b, 0x43, 0x20,       // mov rax, [rbx + 32]    unmap
+    0x48, 0x83, 0xc4, 0x20,       // add rsp, 32
     0x5b,                         // pop rbx
     0xff, 0xe0,                   // jmp rax                returns to whoever started the thread
 };
+static_assert(sizeof(Dl_info) == 32);
 constexpr std::size_t releasePageSize = 4096;
 
-/// False if the system refuses; the library stays then.
+/// False if the system refuses.
 bool startRelease(void* library) {
     void* const memory = mmap(nullptr, releasePageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
         return false;
     }
-    auto* const page = new (memory) ReleasePage{pthread_self(), pthread_join, library, dlclose, munmap, releaseCode};
+    auto* const page =
+        new (memory) ReleasePage{pthread_self(), pthread_join, library, dlclose, munmap, dladdr, &ownByte, releaseCode};
     void* (*run)(void*) = nullptr;
     void* const code = &page->code;
     std::memcpy(&run, &code, sizeof run);
@@ -167,16 +185,9 @@ std::span<const std::byte> mainModuleSection(std::string_view name) {
     return {};
 }
 
-void* ownLibrary() {
+void* holdOwnLibrary() {
     Dl_info info{};
-    if (dladdr(&ownByte, &info) == 0) {
-        return nullptr;
-    }
-    void* const library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-    if (library != nullptr) {
-        dlclose(library); // Gives back only the share that asking for the handle took.
-    }
-    return library;
+    return dladdr(&ownByte, &info) == 0 ? nullptr : dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
 }
 
 AddressRange ownLibraryCode() {
@@ -204,6 +215,7 @@ AddressRange ownLibraryCode() {
 
 LibraryThread startLibraryThread(void (*run)()) {
     const auto enter = [](void* argument) -> void* {
+        onLibraryThread = true;
         void (*function)() = nullptr;
         std::memcpy(&function, &argument, sizeof function);
         function();
@@ -215,6 +227,10 @@ LibraryThread startLibraryThread(void (*run)()) {
     return pthread_create(&thread, nullptr, enter, argument) == 0 ? thread : 0;
 }
 
+bool isLibraryThread() {
+    return onLibraryThread;
+}
+
 void joinLibraryThread(LibraryThread thread) {
     if (thread != 0) {
         pthread_join(thread, nullptr);
@@ -222,8 +238,13 @@ void joinLibraryThread(LibraryThread thread) {
 }
 
 void releaseLibraryAndEndThread(void* library) {
-    if (library == nullptr || !startRelease(library)) {
+    constexpr std::chrono::milliseconds pause{50};
+    if (library == nullptr) {
         pthread_detach(pthread_self());
+        pthread_exit(nullptr);
+    }
+    while (!startRelease(library)) {
+        std::this_thread::sleep_for(pause);
     }
     pthread_exit(nullptr);
 }

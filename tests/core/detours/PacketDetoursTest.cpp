@@ -1,18 +1,8 @@
-#include "core/detours/PacketDetours.h"
+#include "tests/core/detours/HookedGameTest.h"
 
-#include "core/Client.h"
-#include "core/hooks/HookLibrary.h"
-#include "core/host/Game.h"
-#include "core/host/GameFunctions.h"
 #include "core/host/Packets.h"
-#include "core/host/RegisterSignatures.h"
-#include "core/signatures/SignatureRegistry.h"
-#include "modules/ModuleManager.h"
-#include "sandbox/script/ScriptRunner.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,46 +31,16 @@ public:
     std::vector<std::int32_t> sent;
 };
 
-/// The game with the packet hooks on it, and one module. The game goes first, so that its code is its own at the end.
-class PacketDetoursTest : public testing::Test {
+class PacketDetoursTest : public HookedGameTest {
 protected:
-    PacketDetoursTest() {
-        registerSignatures();
-        SignatureRegistry::instance().resolveAll();
-        hookLibraryInit();
-        GameMain& main = *(*game::gameAppPointer())->app->main;
-        client.gameMain = &main;
-        client.gameClient = main.clients()[0];
-        moduleManager().initModules([](ModuleManager& manager) { manager.addModule<Eavesdropper>(); });
-        module_ = moduleManager().getModule<Eavesdropper>();
-        module_->enabled.set(true);
-        installPacketHooks();
-        installSendHook();
-        switchAllHooks(HookState::Enabled);
+    PacketDetoursTest() : HookedGameTest([](ModuleManager& manager) { manager.addModule<Eavesdropper>(); }) {
+        eavesdropper().enabled.set(true);
         run("world enter");
         eavesdropper().received.clear();
     }
-    ~PacketDetoursTest() override {
-        switchAllHooks(HookState::Disabled);
-        hookLibraryUninit();
-        waitUntilHooksUnused({});
-        clearPacketHooks();
-        module_.reset();
-        moduleManager().removeAll();
-        moduleManager().releaseRetired();
-    }
 
-    nlohmann::json run(const std::string& command) {
-        auto answer = nlohmann::json::parse(runner_.execute(command));
-        EXPECT_TRUE(answer.at("ok").get<bool>()) << command << ": " << answer.dump();
-        return answer;
-    }
     std::vector<std::string> chat() { return run("query chat").at("lines"); }
-    [[nodiscard]] Eavesdropper& eavesdropper() { return *module_; }
-
-private:
-    sandbox::ScriptRunner runner_{{{1280, 720}, 2, sandbox::FontMode::Fixed}};
-    std::shared_ptr<Eavesdropper> module_;
+    [[nodiscard]] static Eavesdropper& eavesdropper() { return *moduleManager().getModule<Eavesdropper>(); }
 };
 
 TEST_F(PacketDetoursTest, EveryIdWithAHandlerOfItsOwnIsSeenOnceAndHandledAsBefore) {
@@ -115,17 +75,17 @@ TEST_F(PacketDetoursTest, OnlyWhatTheClientsOwnEndHandlesIsReceived) {
     run("chat hello");
     EXPECT_THAT(eavesdropper().sent, ElementsAre(9));
     EXPECT_THAT(eavesdropper().received, ElementsAre(9)) << "what came back, not what arrived at the server";
-    switchAllHooks(HookState::Disabled);
+    disableAllHooks();
     run("chat advertisement: mine");
     EXPECT_THAT(eavesdropper().sent, ElementsAre(9));
     EXPECT_THAT(chat(), ElementsAre("<Player> hello", "<Player> advertisement: mine"));
-    switchAllHooks(HookState::Enabled);
+    enableAllHooks();
 }
 
 // As when hooks are made again: those of the first time give way.
 TEST_F(PacketDetoursTest, MadeTwiceTheyActOnce) {
-    installPacketHooks();
-    switchAllHooks(HookState::Enabled);
+    installHooks();
+    enableAllHooks();
     run("packet 40");
     EXPECT_THAT(eavesdropper().received, ElementsAre(40));
     EXPECT_EQ(run("query view").at("lastPacketHandled"), 40);
