@@ -9,9 +9,12 @@
 namespace velmor {
 
 void printChat(const std::string& text) {
+    if (readLocalPlayer() == nullptr || client.gameClient->gui == nullptr) {
+        return;
+    }
     if (isLibraryThread()) {
         addPendingChat(text);
-    } else if (readLocalPlayer() != nullptr && client.gameClient->gui != nullptr) {
+    } else {
         displayClientMessage(*client.gameClient->gui, text);
     }
 }
