@@ -2,6 +2,7 @@
 #include "tests/client/ClientFixture.h"
 #include "tests/client/ThreadLimit.h"
 
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -158,6 +159,21 @@ TEST_F(LifecycleTest, AStartThatCannotHaveItsThreadsLeavesTheGameAlone) {
         }
         EXPECT_TRUE(threadWasRefused()) << refused;
         run("world leave");
+    }
+}
+
+TEST_F(LifecycleTest, ALoaderThatClosesTheLibraryLeavesTheClientWhereItIs) {
+    for (const bool inWorld : {false, true}) {
+        writeConfig({{"FPS", {{"enabled", true}}}});
+        run(inWorld ? "world enter" : "world leave");
+        loadClient();
+        void* const library = dlopen(VELMOR_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        dlclose(library);
+        dlclose(library); // now the loader's own
+        run("run 3");
+        EXPECT_FALSE(clientTexts().empty());
+        eject();
+        EXPECT_EQ(codeState().at("text"), true);
     }
 }
 
