@@ -165,7 +165,9 @@ TEST_F(LifecycleTest, AStartThatCannotHaveItsThreadsLeavesTheGameAlone) {
 TEST_F(LifecycleTest, ALoaderThatClosesTheLibraryLeavesTheClientWhereItIs) {
     for (const bool inWorld : {false, true}) {
         writeConfig({{"FPS", {{"enabled", true}}}});
-        run(inWorld ? "world enter" : "world leave");
+        if (inWorld) {
+            run("world enter");
+        }
         loadClient();
         void* const library = dlopen(VELMOR_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
         dlclose(library);
