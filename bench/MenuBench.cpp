@@ -52,16 +52,16 @@ public:
         choices.reserve(rowCount);
         for (int i = 0; settings.size() < rowCount; ++i) {
             const std::string number = std::to_string(i);
-            addFloat("Size of the thing " + number, "", &fraction, 0.5F, 0, 1);
-            addInt("Number of things " + number, "", &count, 3, 0, 10);
-            addBool("Whether it shows " + number, "", &on, true);
-            addColor("Colour of it " + number, "", &color, color);
+            addFloat("Size of the thing " + number, "", &fraction, 0, 1);
+            addInt("Number of things " + number, "", &count, 0, 10);
+            addBool("Whether it shows " + number, "", &on);
+            addColor("Colour of it " + number, "", &color);
             choices.emplace_back(this);
             for (std::uint8_t id = 0; id < 8; ++id) {
                 choices.back().add("Choice " + std::to_string(id), id);
             }
             addEnum("Kind of it " + number, "", &choices.back(), 0);
-            addKey("Key for it " + number, "", &boundKey, 65);
+            addKey("Key for it " + number, "", &boundKey);
         }
     }
     [[nodiscard]] std::string getName() const override { return "Many settings"; }

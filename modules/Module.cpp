@@ -39,9 +39,9 @@ bool isModuleEnabled(std::int32_t id) {
 Module::Module(std::int32_t defaultKey, std::uint32_t category, const std::string& description)
     : key(defaultKey), category(category), description(description) {
     addSetting("enabled", "", BoolField{&enabled, false}, alwaysFalse, false);
-    addBool("favorite", "", &favorite, false, alwaysFalse);
-    addKey("Key", "The key to enable this module with", &key, defaultKey);
-    addBool("Visible", "Changes the visibility of the module in the Arraylist", &visible, true);
+    addBool("favorite", "", &favorite, alwaysFalse);
+    addKey("Key", "The key to enable this module with", &key);
+    addBool("Visible", "Changes the visibility of the module in the Arraylist", &visible);
 }
 
 Module::~Module() = default;
@@ -223,29 +223,29 @@ void Module::printMessage(const std::string& text) const {
     printChat(fmt::format("[{}]: {}", getDisplayName(), text));
 }
 
-void Module::addFloat(const std::string& name, const std::string& description, float* value, float defaultValue,
-                      float min, float max, Condition condition, bool isNew) {
-    addSetting(name, description, FloatField{value, defaultValue, min, max}, std::move(condition), isNew);
-}
-
-void Module::addInt(const std::string& name, const std::string& description, std::int32_t* value,
-                    std::int32_t defaultValue, std::int32_t min, std::int32_t max, Condition condition, bool isNew) {
-    addSetting(name, description, IntField{value, defaultValue, min, max}, std::move(condition), isNew);
-}
-
-void Module::addBool(const std::string& name, const std::string& description, bool* value, bool defaultValue,
-                     Condition condition, bool isNew) {
-    addSetting(name, description, BoolField{value, defaultValue}, std::move(condition), isNew);
-}
-
-void Module::addKey(const std::string& name, const std::string& description, std::int32_t* value,
-                    std::int32_t defaultValue, Condition condition, bool isNew) {
-    addSetting(name, description, KeyField{value, defaultValue}, std::move(condition), isNew);
-}
-
-void Module::addColor(const std::string& name, const std::string& description, Color* value, const Color& defaultValue,
+void Module::addFloat(const std::string& name, const std::string& description, float* value, float min, float max,
                       Condition condition, bool isNew) {
-    addSetting(name, description, ColorField{value, defaultValue}, std::move(condition), isNew);
+    addSetting(name, description, FloatField{value, *value, min, max}, std::move(condition), isNew);
+}
+
+void Module::addInt(const std::string& name, const std::string& description, std::int32_t* value, std::int32_t min,
+                    std::int32_t max, Condition condition, bool isNew) {
+    addSetting(name, description, IntField{value, *value, min, max}, std::move(condition), isNew);
+}
+
+void Module::addBool(const std::string& name, const std::string& description, bool* value, Condition condition,
+                     bool isNew) {
+    addSetting(name, description, BoolField{value, *value}, std::move(condition), isNew);
+}
+
+void Module::addKey(const std::string& name, const std::string& description, std::int32_t* value, Condition condition,
+                    bool isNew) {
+    addSetting(name, description, KeyField{value, *value}, std::move(condition), isNew);
+}
+
+void Module::addColor(const std::string& name, const std::string& description, Color* value, Condition condition,
+                      bool isNew) {
+    addSetting(name, description, ColorField{value, *value}, std::move(condition), isNew);
 }
 
 void Module::addEnum(const std::string& name, const std::string& description, EnumChoices* choices,

@@ -150,18 +150,18 @@ public:
 protected:
     Module(std::int32_t defaultKey, std::uint32_t category, const std::string& description);
 
-    // Each declares one setting, for constructors only. `value` is a field of the module that holds its first value
-    // already; nothing is written to it here. `description` is the tooltip.
+    // Each declares one setting, for constructors only. `value` is a field of the module; what it holds by now is the
+    // default. `description` is the tooltip.
 
-    void addFloat(const std::string& name, const std::string& description, float* value, float defaultValue, float min,
-                  float max, Condition condition = alwaysTrue, bool isNew = false);
-    void addInt(const std::string& name, const std::string& description, std::int32_t* value, std::int32_t defaultValue,
-                std::int32_t min, std::int32_t max, Condition condition = alwaysTrue, bool isNew = false);
-    void addBool(const std::string& name, const std::string& description, bool* value, bool defaultValue,
-                 Condition condition = alwaysTrue, bool isNew = false);
-    void addKey(const std::string& name, const std::string& description, std::int32_t* value, std::int32_t defaultValue,
+    void addFloat(const std::string& name, const std::string& description, float* value, float min, float max,
+                  Condition condition = alwaysTrue, bool isNew = false);
+    void addInt(const std::string& name, const std::string& description, std::int32_t* value, std::int32_t min,
+                std::int32_t max, Condition condition = alwaysTrue, bool isNew = false);
+    void addBool(const std::string& name, const std::string& description, bool* value, Condition condition = alwaysTrue,
+                 bool isNew = false);
+    void addKey(const std::string& name, const std::string& description, std::int32_t* value,
                 Condition condition = alwaysTrue, bool isNew = false);
-    void addColor(const std::string& name, const std::string& description, Color* value, const Color& defaultValue,
+    void addColor(const std::string& name, const std::string& description, Color* value,
                   Condition condition = alwaysTrue, bool isNew = false);
     /// `choices` is filled by now. Chooses the entry at `defaultIndex`, or the first one if there is none there.
     void addEnum(const std::string& name, const std::string& description, EnumChoices* choices,

@@ -4,14 +4,14 @@ namespace velmor {
 
 Notifications::Notifications() : Module(0, 4, "Displays additional notifications") {
     const auto withOutline = [this] { return outline; };
-    addBool("Shadow", "Displays a shadow behind the text", &shadow, true);
-    addBool("Rainbow text", "", &rainbow, false);
-    addColor("Text color", "", &textColor, textColor, [this] { return !rainbow; });
-    addColor("Background color", "", &backgroundColor, backgroundColor);
-    addBool("Outline", "", &outline, false);
-    addFloat("Outline size", "", &outlineSize, 2.0F, 1.0F, 4.0F, withOutline);
-    addColor("Outline color", "", &outlineColor, outlineColor, withOutline);
-    addColor("Progress color", "", &progressColor, progressColor);
+    addBool("Shadow", "Displays a shadow behind the text", &shadow);
+    addBool("Rainbow text", "", &rainbow);
+    addColor("Text color", "", &textColor, [this] { return !rainbow; });
+    addColor("Background color", "", &backgroundColor);
+    addBool("Outline", "", &outline);
+    addFloat("Outline size", "", &outlineSize, 1.0F, 4.0F, withOutline);
+    addColor("Outline color", "", &outlineColor, withOutline);
+    addColor("Progress color", "", &progressColor);
 }
 
 } // namespace velmor

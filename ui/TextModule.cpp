@@ -16,26 +16,26 @@ TextModule::TextModule(const std::string& description, std::string label, std::u
     const auto withBackground = [this] { return background; };
     const auto withOutline = [this] { return background && outline; };
     const auto withCorners = [this] { return background && roundCorners; };
-    addBool("Shadow", "Displays a shadow behind the text", &shadow, true);
-    addBool("Rainbow text", "", &rainbow, false);
-    addColor("Text color", "", &color, color, [this] { return !rainbow; });
-    addBool("Prefix", "Module name in front of what it does", &prefix, true);
-    addBool("Background", "", &background, true);
-    addColor("Background color", "", &backgroundColor, backgroundColor, withBackground);
-    addBool("Outline", "", &outline, false, withBackground);
-    addFloat("Outline size", "", &outlineSize, 2.0F, 1.0F, 4.0F, withOutline);
-    addColor("Outline color", "", &outlineColor, outlineColor, withOutline);
-    addBool("Round corners", "", &roundCorners, true, withBackground);
-    addFloat("Roundness", "", &roundness, 10.0F, 0.5F, 45.0F, withCorners);
-    addFloat("Radius", "", &radius, 4.2F, 0.1F, 15.0F, withCorners);
+    addBool("Shadow", "Displays a shadow behind the text", &shadow);
+    addBool("Rainbow text", "", &rainbow);
+    addColor("Text color", "", &color, [this] { return !rainbow; });
+    addBool("Prefix", "Module name in front of what it does", &prefix);
+    addBool("Background", "", &background);
+    addColor("Background color", "", &backgroundColor, withBackground);
+    addBool("Outline", "", &outline, withBackground);
+    addFloat("Outline size", "", &outlineSize, 1.0F, 4.0F, withOutline);
+    addColor("Outline color", "", &outlineColor, withOutline);
+    addBool("Round corners", "", &roundCorners, withBackground);
+    addFloat("Roundness", "", &roundness, 0.5F, 45.0F, withCorners);
+    addFloat("Radius", "", &radius, 0.1F, 15.0F, withCorners);
 }
 
 void TextModule::addSize() {
-    addFloat("Size", "", &size, 1.0F, 0.5F, 2.0F);
+    addFloat("Size", "", &size, 0.5F, 2.0F);
 }
 
 void TextModule::addBrackets() {
-    addBool("Brackets", "Place brackets around rendering stuff", &brackets, true);
+    addBool("Brackets", "Place brackets around rendering stuff", &brackets);
 }
 
 float TextModule::backgroundPad() const {

@@ -33,7 +33,7 @@ BiomeMod::BiomeMod()
     : TextModule("Displays the current biome", scrambled<"Biome: ">()), greyBracket_(scrambled<"§7]">()) {
     addSize();
     addBrackets();
-    addBool("Biome color", "Uses the biome's color as text color", &biomeColor, true);
+    addBool("Biome color", "Uses the biome's color as text color", &biomeColor);
 }
 
 void BiomeMod::appendLabel(std::string& text) const {

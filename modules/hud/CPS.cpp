@@ -9,7 +9,7 @@ namespace velmor {
 CPS::CPS() : TextModule("Displays left & right CPS", scrambled<"CPS: ">()) {
     separator.add("-", 0).add("|", 1);
     addSize();
-    addBool("Right CPS", "Shows CPS of the right button", &showRight, true);
+    addBool("Right CPS", "Shows CPS of the right button", &showRight);
     addEnum("Separator", "", &separator, 0);
     addBrackets();
 }

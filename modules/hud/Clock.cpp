@@ -24,9 +24,9 @@ Clock::Clock()
     addBrackets();
     addEnum("Time format", "", &timeFormat, Hours24);
     addEnum("Time separator", "", &timeSeparator, 0);
-    addBool("Seconds", "", &showSeconds, false);
-    addBool("Date", "", &showDate, true);
-    addBool("Full year", "", &fullYear, true);
+    addBool("Seconds", "", &showSeconds);
+    addBool("Date", "", &showDate);
+    addBool("Full year", "", &fullYear);
     addEnum("Date format", "", &dateFormat, DayFirst);
     addEnum("Date separator", "", &dateSeparator, 0);
 }

@@ -12,7 +12,7 @@ ServerDisplay::ServerDisplay()
     : TextModule("Displays the server you're playing on", scrambled<"Server: ">()), local_(scrambled<"Local">()) {
     addSize();
     addBrackets();
-    addBool("Port", "", &showPort, true);
+    addBool("Port", "", &showPort);
 }
 
 void ServerDisplay::appendValue(std::string& text) const {

@@ -22,7 +22,7 @@ Color colorByTime() {
 } // namespace
 
 Watermark::Watermark() : FontHudModule(0, 4, "Displays the watermark"), text_(scrambled<"Velmor">()) {
-    addFloat("Size", "", &size, 1.5F, 0.5F, 2.0F);
+    addFloat("Size", "", &size, 0.5F, 2.0F);
 }
 
 void Watermark::setDefaultPosition() {

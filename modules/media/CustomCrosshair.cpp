@@ -11,12 +11,12 @@ namespace velmor {
 
 CustomCrosshair::CustomCrosshair()
     : FileModule(0, "Renders a custom crosshair in place of the standard one", "image", "crosshair.png") {
-    addBool("Third person crosshair", "Makes the crosshair visible in third person", &thirdPersonCrosshair, false);
-    addBool("Custom crosshair", "Use a custom image for the crosshair", &customCrosshair, true);
-    addBool("Custom color", "", &customColor, false);
-    addColor("Color", "", &color, color, [this] { return customColor; });
-    addBool("Hit helper", "Helps targeting entities", &hitHelper, false);
-    addColor("Hit helper color", "", &hitHelperColor, hitHelperColor, [this] { return hitHelper; });
+    addBool("Third person crosshair", "Makes the crosshair visible in third person", &thirdPersonCrosshair);
+    addBool("Custom crosshair", "Use a custom image for the crosshair", &customCrosshair);
+    addBool("Custom color", "", &customColor);
+    addColor("Color", "", &color, [this] { return customColor; });
+    addBool("Hit helper", "Helps targeting entities", &hitHelper);
+    addColor("Hit helper color", "", &hitHelperColor, [this] { return hitHelper; });
 }
 
 std::filesystem::path CustomCrosshair::folder() const {

@@ -11,7 +11,7 @@ namespace velmor {
 
 CustomHitSound::CustomHitSound()
     : FileModule(3, "Plays a custom sound when an entity gets hit. (BETA)", "sound", scrambled<"hitsound.mp3">()) {
-    addFloat("Volume", "", &volume, 0.75F, 0, 1);
+    addFloat("Volume", "", &volume, 0, 1);
 }
 
 std::filesystem::path CustomHitSound::folder() const {

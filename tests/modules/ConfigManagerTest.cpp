@@ -23,7 +23,7 @@ using testing::ElementsAre;
 class Lamp final : public RecordingModule {
 public:
     static constexpr std::string_view className = "Lamp";
-    Lamp() : RecordingModule("Lamp", 0) { addFloat("Size", "", &size, 0.8F, 0.5F, 2.0F); }
+    Lamp() : RecordingModule("Lamp", 0) { addFloat("Size", "", &size, 0.5F, 2.0F); }
 
     float size{0.8F};
 };

@@ -23,10 +23,10 @@ public:
     static constexpr std::string_view className = "Torch";
     Torch() : RecordingModule("Torch", 71) {
         shapes.add("round", 0).add("square", 1);
-        addFloat("Size", "How large", &size, 1.0F, 0.5F, 2.0F);
-        addInt("Count", "", &count, 3, 0, 9, [this] { return size > 1.0F; });
+        addFloat("Size", "How large", &size, 0.5F, 2.0F);
+        addInt("Count", "", &count, 0, 9, [this] { return size > 1.0F; });
         addEnum("Shape", "", &shapes, 7);
-        addColor("Text color", "", &color, {1, 1, 1, 1}, alwaysFalse, true);
+        addColor("Text color", "", &color, alwaysFalse, true);
     }
 
     float size{1.0F};

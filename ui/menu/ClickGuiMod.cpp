@@ -20,8 +20,7 @@ namespace {
 /// What the settings page shows for each value of "Category"; the last one shows nothing.
 enum Category : std::uint8_t { General, Background, Modules, Configs, Settings, Buttons, Menu, Misc, Nothing };
 
-constexpr std::int32_t defaultEjectKey = 35; // End
-constexpr std::int32_t openKey = 76;         // L
+constexpr std::int32_t openKey = 76; // L
 
 } // namespace
 
@@ -35,8 +34,8 @@ ClickGuiMod::ClickGuiMod() : Module(openKey, 4, "The clickgui - toggle everythin
         .add("ClickGUI", Menu)
         .add("Misc", Misc)
         .add(" ", Nothing);
-    addKey("Eject", "Key used to eject the client", &ejectKey, defaultEjectKey);
-    addBool("Show Tooltips", "Shows this", &showTooltips, true);
+    addKey("Eject", "Key used to eject the client", &ejectKey);
+    addBool("Show Tooltips", "Shows this", &showTooltips);
     addEnum("Category", "What category of settings to change", &category, Nothing);
     declareGeneral();
     declareBackground();
@@ -95,19 +94,17 @@ void ClickGuiMod::onTick(GameMode* /*gameMode*/) {
 
 void ClickGuiMod::declareGeneral() {
     const auto shown = [this] { return category.currentIndex == General; };
-    addColor("Accent color", "", &accentColor, accentColor, shown);
-    addColor("Accent outline color", "", &accentOutlineColor, accentOutlineColor, shown);
-    addFloat("Accent hover opac", "", &accentHoverOpacity, 0.35F, 0, 1, shown);
-    addFloat("GUI width", "Width of the ClickGui relative to the game window", &guiWidth, 0.75F, 0.55F, 1, shown);
-    addFloat("GUI height", "Height of the ClickGui relative to the game window", &guiHeight, 0.75F, 0.55F, 1, shown);
-    addFloat("Module sect. top", "How far down the module section starts", &moduleSectionTop, 0.1F, 0.05F, 0.35F,
+    addColor("Accent color", "", &accentColor, shown);
+    addColor("Accent outline color", "", &accentOutlineColor, shown);
+    addFloat("Accent hover opac", "", &accentHoverOpacity, 0, 1, shown);
+    addFloat("GUI width", "Width of the ClickGui relative to the game window", &guiWidth, 0.55F, 1, shown);
+    addFloat("GUI height", "Height of the ClickGui relative to the game window", &guiHeight, 0.55F, 1, shown);
+    addFloat("Module sect. top", "How far down the module section starts", &moduleSectionTop, 0.05F, 0.35F, shown);
+    addFloat("Module sect. left", "How far right the module section starts", &moduleSectionLeft, 0.05F, 0.5F, shown);
+    addFloat("Rounding radius", "Roundness of GUI corners", &roundingRadius, 0, 15, shown);
+    addFloat("Rounding smoothness", "Smoothness of GUI corners (lower = smoother)", &roundingSmoothness, 0.5F, 20,
              shown);
-    addFloat("Module sect. left", "How far right the module section starts", &moduleSectionLeft, 0.2F, 0.05F, 0.5F,
-             shown);
-    addFloat("Rounding radius", "Roundness of GUI corners", &roundingRadius, 8.4F, 0, 15, shown);
-    addFloat("Rounding smoothness", "Smoothness of GUI corners (lower = smoother)", &roundingSmoothness, 10, 0.5F, 20,
-             shown);
-    addFloat("Rounding outline size", "Outline size of GUI corners", &roundingOutlineSize, 1, 0, 2, shown);
+    addFloat("Rounding outline size", "Outline size of GUI corners", &roundingOutlineSize, 0, 2, shown);
 }
 
 void ClickGuiMod::declareBackground() {
@@ -115,12 +112,12 @@ void ClickGuiMod::declareBackground() {
     const auto withImage = [this] { return category.currentIndex == Background && customBackground; };
     const auto withoutImage = [this] { return category.currentIndex == Background && !customBackground; };
     addBool("Custom background", "Renders a custom background image. The background will get resized to the GUI size",
-            &customBackground, false, shown);
-    addFloat("Background opacity", "", &backgroundOpacity, 0.5F, 0, 1, withImage);
-    addColor("BG color", "", &backgroundColor, backgroundColor, withoutImage);
-    addColor("BG outline color", "", &backgroundOutlineColor, backgroundOutlineColor, withoutImage);
-    addColor("Light backdrop color", "", &lightBackdropColor, lightBackdropColor, shown);
-    addColor("Dark backdrop color", "", &darkBackdropColor, darkBackdropColor, shown);
+            &customBackground, shown);
+    addFloat("Background opacity", "", &backgroundOpacity, 0, 1, withImage);
+    addColor("BG color", "", &backgroundColor, withoutImage);
+    addColor("BG outline color", "", &backgroundOutlineColor, withoutImage);
+    addColor("Light backdrop color", "", &lightBackdropColor, shown);
+    addColor("Dark backdrop color", "", &darkBackdropColor, shown);
 }
 
 // The blanks behind "Override accent" tell the four settings of that label apart in the config.
@@ -128,66 +125,64 @@ void ClickGuiMod::declareBackground() {
 void ClickGuiMod::declareModules() {
     const auto shown = [this] { return category.currentIndex == Modules; };
     const auto overridden = [this] { return category.currentIndex == Modules && overrideModules; };
-    addBool("Override accent ", "Set a different color for modules", &overrideModules, false, shown);
-    addColor("Module color", "", &moduleColor, moduleColor, overridden);
-    addColor("Module outline color", "", &moduleOutlineColor, moduleOutlineColor, overridden);
-    addFloat("Module hover opac", "", &moduleHoverOpacity, 0.35F, 0, 1, overridden);
-    addInt("Modules per row", "Number of modules shown in one row", &modulesPerRow, 4, 2, 10, shown);
-    addInt("Modules per col", "Number of modules shown in one column", &modulesPerColumn, 3, 2, 10, shown);
-    addFloat("Padding", "Space between each module", &modulePadding, 10, 0, 20, shown);
-    addFloat("Corner radius", "Roundness of module corners", &moduleCornerRadius, 4.2F, 0, 10, shown);
+    addBool("Override accent ", "Set a different color for modules", &overrideModules, shown);
+    addColor("Module color", "", &moduleColor, overridden);
+    addColor("Module outline color", "", &moduleOutlineColor, overridden);
+    addFloat("Module hover opac", "", &moduleHoverOpacity, 0, 1, overridden);
+    addInt("Modules per row", "Number of modules shown in one row", &modulesPerRow, 2, 10, shown);
+    addInt("Modules per col", "Number of modules shown in one column", &modulesPerColumn, 2, 10, shown);
+    addFloat("Padding", "Space between each module", &modulePadding, 0, 20, shown);
+    addFloat("Corner radius", "Roundness of module corners", &moduleCornerRadius, 0, 10, shown);
 }
 
 void ClickGuiMod::declareConfigs() {
     const auto shown = [this] { return category.currentIndex == Configs; };
     const auto overridden = [this] { return category.currentIndex == Configs && overrideConfigs; };
-    addBool("Override accent  ", "Set a different color for configs", &overrideConfigs, false, shown);
-    addColor("Config color", "", &configColor, configColor, overridden);
-    addColor("Config outline color", "", &configOutlineColor, configOutlineColor, overridden);
-    addFloat("Config hover opac", "", &configHoverOpacity, 0.35F, 0, 1, overridden);
-    addInt("Configs per row", "Number of configs shown in one row", &configsPerRow, 5, 2, 10, shown);
-    addInt("Configs per col", "Number of configs shown in one column", &configsPerColumn, 4, 2, 10, shown);
-    addFloat("Padding ", "Space between each config", &configPadding, 10, 0, 20, shown);
-    addFloat("Corner roundness", "Roundness of config corners", &configCornerRadius, 4.2F, 0, 10, shown);
+    addBool("Override accent  ", "Set a different color for configs", &overrideConfigs, shown);
+    addColor("Config color", "", &configColor, overridden);
+    addColor("Config outline color", "", &configOutlineColor, overridden);
+    addFloat("Config hover opac", "", &configHoverOpacity, 0, 1, overridden);
+    addInt("Configs per row", "Number of configs shown in one row", &configsPerRow, 2, 10, shown);
+    addInt("Configs per col", "Number of configs shown in one column", &configsPerColumn, 2, 10, shown);
+    addFloat("Padding ", "Space between each config", &configPadding, 0, 20, shown);
+    addFloat("Corner roundness", "Roundness of config corners", &configCornerRadius, 0, 10, shown);
 }
 
 void ClickGuiMod::declareSettings() {
     const auto shown = [this] { return category.currentIndex == Settings; };
     const auto overridden = [this] { return category.currentIndex == Settings && overrideSettings; };
-    addBool("Override accent   ", "Set a different color for the settings background", &overrideSettings, false, shown);
-    addColor("Settings BG color", "", &settingsColor, settingsColor, overridden);
-    addColor("Settings BG outline color", "", &settingsOutlineColor, settingsOutlineColor, overridden);
-    addFloat("Corner rounding", "Roundness of settings background corners", &settingsCornerRadius, 3.4F, 0, 15, shown);
+    addBool("Override accent   ", "Set a different color for the settings background", &overrideSettings, shown);
+    addColor("Settings BG color", "", &settingsColor, overridden);
+    addColor("Settings BG outline color", "", &settingsOutlineColor, overridden);
+    addFloat("Corner rounding", "Roundness of settings background corners", &settingsCornerRadius, 0, 15, shown);
 }
 
 void ClickGuiMod::declareButtons() {
     const auto shown = [this] { return category.currentIndex == Buttons; };
     const auto overridden = [this] { return category.currentIndex == Buttons && overrideButtons; };
     addBool("Override accent", "Set a different color for buttons (tabs on left, back, exit, etc)", &overrideButtons,
-            false, shown);
-    addColor("Button color", "", &buttonColor, buttonColor, overridden);
-    addColor("Button outline color", "", &buttonOutlineColor, buttonOutlineColor, overridden);
-    addFloat("Button hover opac", "", &buttonHoverOpacity, 0.35F, 0, 1, overridden);
-    addColor("Enabled button col", "", &enabledColor, enabledColor, shown);
-    addColor("Disabled button col", "", &disabledColor, disabledColor, shown);
-    addColor("Blocked button col", "", &blockedColor, blockedColor, shown);
+            shown);
+    addColor("Button color", "", &buttonColor, overridden);
+    addColor("Button outline color", "", &buttonOutlineColor, overridden);
+    addFloat("Button hover opac", "", &buttonHoverOpacity, 0, 1, overridden);
+    addColor("Enabled button col", "", &enabledColor, shown);
+    addColor("Disabled button col", "", &disabledColor, shown);
+    addColor("Blocked button col", "", &blockedColor, shown);
     addFloat("Hover brightness", "How bright the toggle buttons get when you hover over them (<1 darker, >1 brighter)",
-             &hoverBrightness, 1.1F, 0, 2, shown);
-    addFloat("Roundness radius", "Roundness of buttons corners", &buttonCornerRadius, 4.2F, 0, 10, shown);
+             &hoverBrightness, 0, 2, shown);
+    addFloat("Roundness radius", "Roundness of buttons corners", &buttonCornerRadius, 0, 10, shown);
 }
 
 void ClickGuiMod::declareBehaviour() {
     const auto inMenu = [this] { return category.currentIndex == Menu; };
     const auto inMisc = [this] { return category.currentIndex == Misc; };
-    addBool("Disable on move", "Disables the clickgui when moving", &disableOnMove, false, inMenu);
-    addBool("Disable on damage", "Disables the clickgui when taking damage", &disableOnDamage, false, inMenu);
-    addBool("Display new", "Displays NEW for recently added modules/settings", &displayNew, true, inMenu);
-    addBool("Open animation", "Plays a slight animation when opening the clickgui", &openAnimation, true, inMenu);
-    addBool("Mouse pos fix", "Fixes mouse positioning issues when going into the inventory", &mousePositionFix, true,
-            inMisc);
-    addBool("Inject notification", "Displays a notification when the client is injected", &injectNotification, true,
-            inMisc);
-    addBool("Ignore F1", "Ignores whether the UI is hidden with F1 or not", &ignoreF1, false, inMisc);
+    addBool("Disable on move", "Disables the clickgui when moving", &disableOnMove, inMenu);
+    addBool("Disable on damage", "Disables the clickgui when taking damage", &disableOnDamage, inMenu);
+    addBool("Display new", "Displays NEW for recently added modules/settings", &displayNew, inMenu);
+    addBool("Open animation", "Plays a slight animation when opening the clickgui", &openAnimation, inMenu);
+    addBool("Mouse pos fix", "Fixes mouse positioning issues when going into the inventory", &mousePositionFix, inMisc);
+    addBool("Inject notification", "Displays a notification when the client is injected", &injectNotification, inMisc);
+    addBool("Ignore F1", "Ignores whether the UI is hidden with F1 or not", &ignoreF1, inMisc);
 }
 
 } // namespace velmor

@@ -25,7 +25,7 @@ public:
     void onTick(GameMode* gameMode) override;
 
     /// A key code. Takes the client out of the game.
-    std::int32_t ejectKey{35};
+    std::int32_t ejectKey{35}; // End
     bool showTooltips{true};
     EnumChoices category{this};
 

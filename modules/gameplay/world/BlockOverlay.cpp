@@ -10,8 +10,8 @@ namespace velmor {
 
 BlockOverlay::BlockOverlay()
     : FileModule(0, "Displays an image at the block you're looking at", "image", "overlay.png") {
-    addColor("Color", "", &color, color);
-    addBool("Full block", "Covers the full block instead of just the side you're looking at", &fullBlock, false);
+    addColor("Color", "", &color);
+    addBool("Full block", "Covers the full block instead of just the side you're looking at", &fullBlock);
 }
 
 std::filesystem::path BlockOverlay::folder() const {

@@ -3,7 +3,7 @@
 namespace velmor {
 
 TNTTimer::TNTTimer() : Module(0, 0, "Displays the time until a TNT block explodes") {
-    addBool("Time only", "Only display the TNT time", &timeOnly, false);
+    addBool("Time only", "Only display the TNT time", &timeOnly);
 }
 
 } // namespace velmor

@@ -52,9 +52,9 @@ void appendTarget(std::string& text, const LocalPlayer& player, bool simple) {
 } // namespace
 
 Waila::Waila() : Module(0, 0, "Displays the type of the block or entity you're looking at") {
-    addBool("Simple names", "Uses simplified names", &simpleNames, false);
-    addColor("Text color", "", &textColor, textColor);
-    addColor("Background color", "", &backgroundColor, backgroundColor);
+    addBool("Simple names", "Uses simplified names", &simpleNames);
+    addColor("Text color", "", &textColor);
+    addColor("Background color", "", &backgroundColor);
 }
 
 void Waila::onRenderHud(UiRenderContext* /*context*/) {

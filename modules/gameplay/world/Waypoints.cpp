@@ -7,9 +7,9 @@
 namespace velmor {
 
 Waypoints::Waypoints() : Module(0, 0, "Shows holograms for user-defined coordinates.") {
-    addFloat("Size", "", &size, 0.6F, 0.3F, 1.6F);
-    addBool("Interdimensional", "Display waypoints from different dimensions", &interdimensional, true);
-    addBool("Show Coordinates", "", &showCoordinates, false);
+    addFloat("Size", "", &size, 0.3F, 1.6F);
+    addBool("Interdimensional", "Display waypoints from different dimensions", &interdimensional);
+    addBool("Show Coordinates", "", &showCoordinates);
 }
 
 void Waypoints::readOwn(const nlohmann::json& stored) {

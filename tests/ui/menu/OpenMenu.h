@@ -25,8 +25,8 @@ protected:
     public:
         static constexpr std::string_view className = "Lamp";
         Lamp() : Module(0, 0, "") {
-            addFloat("Size", "", &size, 0.5F, 0, 2);
-            addColor("Light", "", &light, light);
+            addFloat("Size", "", &size, 0, 2);
+            addColor("Light", "", &light);
         }
         std::string getName() const override { return "Lamp"; }
 

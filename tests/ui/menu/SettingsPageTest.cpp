@@ -24,12 +24,12 @@ public:
     Gadget() : Module(70, 0, "") {
         const auto whileLit = [this] { return lit; };
         shape.add("Round", 1).add("Secret", 3, alwaysFalse).add("Square", 5).add("Star", 9);
-        addFloat("Size", "How large it is", &size, size, 0, 10, whileLit);
-        addInt("Count", "", &count, count, -5, 5);
+        addFloat("Size", "How large it is", &size, 0, 10, whileLit);
+        addInt("Count", "", &count, -5, 5);
         addEnum("Shape", "", &shape, 0, whileLit);
-        addBool("Lit", "", &lit, lit);
-        addColor("Tint", "", &tint, tint);
-        addKey("Hotkey", "", &hotkey, hotkey, whileLit, true);
+        addBool("Lit", "", &lit);
+        addColor("Tint", "", &tint);
+        addKey("Hotkey", "", &hotkey, whileLit, true);
         // Of a kind that has no row of its own yet.
         settings.push_back(std::make_unique<Setting>("", "", StringField{&label, ""}, alwaysTrue, false));
     }
@@ -51,11 +51,11 @@ public:
 
     Crowd() : Module(0, 0, "") {
         for (int i = 0; i < 60; ++i) {
-            addBool("Row " + std::to_string(i), "", &flags[i], false, [this, i] { return i < rows; });
+            addBool("Row " + std::to_string(i), "", &flags[i], [this, i] { return i < rows; });
             choices.add("Entry " + std::to_string(i), static_cast<std::uint8_t>(i), [this, i] { return i < offered; });
         }
         addEnum("Choice with a name that is longer than any page has room for", "", &choices, 0);
-        addFloat("Number with a name that is longer than any page has room for", "", &number, number, 0, 10000);
+        addFloat("Number with a name that is longer than any page has room for", "", &number, 0, 10000);
     }
     [[nodiscard]] std::string getName() const override { return "Crowd"; }
 
