@@ -35,7 +35,7 @@ class Filler final : public Module {
 public:
     static const std::string_view className;
     Filler() : Module(0, 0, "Fills the page of modules") {}
-    [[nodiscard]] std::string getName() const override { return "Filler " + std::to_string(number); }
+    [[nodiscard]] std::string_view getName() const override { return "Filler " + std::to_string(number); }
 
 private:
     static inline const std::string classText = "Filler" + std::to_string(number);
@@ -64,7 +64,7 @@ public:
             addKey("Key for it " + number, "", &boundKey);
         }
     }
-    [[nodiscard]] std::string getName() const override { return "Many settings"; }
+    [[nodiscard]] std::string_view getName() const override { return "Many settings"; }
 
     float fraction{0.5F};
     std::int32_t count{3};

@@ -26,7 +26,7 @@ public:
     static constexpr std::string_view className{digits.data(), digits.size()};
 
     TickModule() : Module(0, 0, "") {}
-    std::string getName() const override { return std::string(className); }
+    std::string_view getName() const override { return className; }
     void onTick(GameMode* /*gameMode*/) override { benchmark::DoNotOptimize(this); }
 };
 

@@ -128,7 +128,8 @@ void Module::setEnabled(bool on) {
         return;
     }
     if (announcesSwitch()) {
-        client.notify("Notification", (on ? " Enabled " : " Disabled ") + getDisplayName(), false)->setDuration(3.0F);
+        client.notify("Notification", fmt::format(" {} {}", on ? "Enabled" : "Disabled", getDisplayName()), false)
+            ->setDuration(3.0F);
     }
     if (on) {
         onEnable();

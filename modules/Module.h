@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmor {
@@ -32,11 +33,12 @@ public:
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
 
-    /// The text of the module's row in the list of active modules. May follow the module's state.
-    [[nodiscard]] virtual std::string getName() const = 0;
+    /// The text of the module's row in the list of active modules. May follow the module's state, and is good until
+    /// that changes.
+    [[nodiscard]] virtual std::string_view getName() const = 0;
     /// The name on the pages, in messages and in the config file; never changes.
-    [[nodiscard]] virtual std::string getDisplayName() const { return getName(); }
-    [[nodiscard]] virtual std::string getListName() const { return getDisplayName(); }
+    [[nodiscard]] virtual std::string_view getDisplayName() const { return getName(); }
+    [[nodiscard]] virtual std::string_view getListName() const { return getDisplayName(); }
     /// A key code, see modules/KeyCode.h.
     [[nodiscard]] virtual std::int32_t getKey() const;
     virtual void setKey(std::int32_t newKey);

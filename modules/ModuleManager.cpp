@@ -120,7 +120,7 @@ std::shared_ptr<Module> ModuleManager::getModuleByName(const std::string& name) 
     if (const ModuleRoster* published = roster()) {
         const std::string wanted = lowerCase(name);
         for (const auto& [id, entry] : published->entries) {
-            if (lowerCase(entry.module->getName()) == wanted) {
+            if (lowerCase(std::string(entry.module->getName())) == wanted) {
                 return entry.module;
             }
         }
@@ -172,8 +172,7 @@ void ModuleManager::disableBlocked(const std::string& server) {
     for (Module* module : getModules()) {
         if (module->isEnabled() && module->isBlocked(server)) {
             module->setEnabled(false);
-            client.notify("Module blocked", module->getDisplayName() + " is blocked on this server!", true)
-                ->setDuration(3.0F);
+            client.notify("Module blocked", module->shownName + " is blocked on this server!", true)->setDuration(3.0F);
         }
     }
 }

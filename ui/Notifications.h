@@ -14,7 +14,7 @@ public:
 
     Notifications();
 
-    [[nodiscard]] std::string getName() const override { return "Notifications"; }
+    [[nodiscard]] std::string_view getName() const override { return "Notifications"; }
 
     bool shadow{true};
     bool rainbow{};

@@ -51,7 +51,7 @@ std::vector<std::string> BindCommand::getCompletions(const Arguments& args) cons
     std::vector<std::string> names;
     if (args.size() == 2) {
         for (const auto& module : moduleManager().getSorted()) {
-            names.push_back(lowerCase(module->getDisplayName()));
+            names.push_back(lowerCase(module->shownName));
         }
     }
     return names;

@@ -15,7 +15,7 @@ public:
 
     ArrowsCount();
 
-    [[nodiscard]] std::string getName() const override { return "ArrowsCount"; }
+    [[nodiscard]] std::string_view getName() const override { return "ArrowsCount"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 115); }
     void onTick(GameMode* gameMode) override;
 

@@ -13,7 +13,7 @@ public:
 
     BPS();
 
-    [[nodiscard]] std::string getName() const override { return "BPS"; }
+    [[nodiscard]] std::string_view getName() const override { return "BPS"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 105); }
 
 private:

@@ -14,7 +14,7 @@ public:
 
     BiomeMod();
 
-    [[nodiscard]] std::string getName() const override { return "Biome"; }
+    [[nodiscard]] std::string_view getName() const override { return "Biome"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 125); }
     void render() override;
     [[nodiscard]] Vec2 getSize() const override;

@@ -13,7 +13,7 @@ public:
 
     CPS();
 
-    [[nodiscard]] std::string getName() const override { return "CPS"; }
+    [[nodiscard]] std::string_view getName() const override { return "CPS"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 75); }
 
     bool showRight{true};

@@ -17,7 +17,7 @@ public:
 
     Clock();
 
-    [[nodiscard]] std::string getName() const override { return "Clock"; }
+    [[nodiscard]] std::string_view getName() const override { return "Clock"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 155); }
     [[nodiscard]] bool reservedForElements() const override { return true; }
 

@@ -15,7 +15,7 @@ public:
 
     ComboCounter();
 
-    [[nodiscard]] std::string getName() const override { return "ComboCounter"; }
+    [[nodiscard]] std::string_view getName() const override { return "ComboCounter"; }
     void setDefaultPosition() override { placeFirst(Anchor::BottomRight, 225, 11.5F); }
     void render() override;
     void onEnable() override;

@@ -13,7 +13,7 @@ public:
 
     Coordinates();
 
-    [[nodiscard]] std::string getName() const override { return "Coordinates"; }
+    [[nodiscard]] std::string_view getName() const override { return "Coordinates"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 145); }
 
     EnumChoices separator{this};

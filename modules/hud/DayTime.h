@@ -15,7 +15,7 @@ public:
 
     DayTime();
 
-    [[nodiscard]] std::string getName() const override { return "DayTime"; }
+    [[nodiscard]] std::string_view getName() const override { return "DayTime"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 95); }
 
     EnumChoices format{this};

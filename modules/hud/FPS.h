@@ -13,7 +13,7 @@ public:
 
     FPS();
 
-    [[nodiscard]] std::string getName() const override { return "FPS"; }
+    [[nodiscard]] std::string_view getName() const override { return "FPS"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 65); }
     [[nodiscard]] bool reservedForElements() const override { return true; }
 

@@ -13,7 +13,7 @@ public:
 
     LevelMod();
 
-    [[nodiscard]] std::string getName() const override { return "Level"; }
+    [[nodiscard]] std::string_view getName() const override { return "Level"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 135); }
 
 private:

@@ -13,7 +13,7 @@ public:
 
     Ping();
 
-    [[nodiscard]] std::string getName() const override { return "Ping"; }
+    [[nodiscard]] std::string_view getName() const override { return "Ping"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 85); }
 
 private:

@@ -15,7 +15,7 @@ public:
 
     ReachDisplay();
 
-    [[nodiscard]] std::string getName() const override { return "ReachDisplay"; }
+    [[nodiscard]] std::string_view getName() const override { return "ReachDisplay"; }
     void setDefaultPosition() override { placeFirst(Anchor::BottomLeft, 2, 11.5F); }
     void render() override;
     void onTick(GameMode* gameMode) override;

@@ -13,7 +13,7 @@ public:
 
     ServerDisplay();
 
-    [[nodiscard]] std::string getName() const override { return "ServerDisplay"; }
+    [[nodiscard]] std::string_view getName() const override { return "ServerDisplay"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 85); }
 
     bool showPort{true};

@@ -16,7 +16,7 @@ public:
 
     Watermark();
 
-    [[nodiscard]] std::string getName() const override { return "Watermark"; }
+    [[nodiscard]] std::string_view getName() const override { return "Watermark"; }
     void setDefaultPosition() override;
     void render() override;
     [[nodiscard]] Vec2 getSize() const override;

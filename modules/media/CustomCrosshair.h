@@ -17,7 +17,7 @@ public:
 
     CustomCrosshair();
 
-    [[nodiscard]] std::string getName() const override { return "CustomCrosshair"; }
+    [[nodiscard]] std::string_view getName() const override { return "CustomCrosshair"; }
     [[nodiscard]] std::filesystem::path folder() const override;
     void onEnable() override;
     void onDisable() override;

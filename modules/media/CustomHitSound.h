@@ -13,7 +13,7 @@ public:
 
     CustomHitSound();
 
-    [[nodiscard]] std::string getName() const override { return "CustomHitSound"; }
+    [[nodiscard]] std::string_view getName() const override { return "CustomHitSound"; }
     [[nodiscard]] std::filesystem::path folder() const override;
     void onEnable() override;
 

@@ -8,12 +8,12 @@ namespace velmor::test {
 struct AutoSprint final : Module {
     static constexpr std::string_view className = "AutoSprint";
     AutoSprint() : Module(0, 0, "") {}
-    [[nodiscard]] std::string getName() const override { return "AutoSprint"; }
+    [[nodiscard]] std::string_view getName() const override { return "AutoSprint"; }
 };
 struct Zoom final : Module {
     static constexpr std::string_view className = "Zoom";
     Zoom() : Module(0, 0, "") {}
-    [[nodiscard]] std::string getName() const override { return "Zoom"; }
+    [[nodiscard]] std::string_view getName() const override { return "Zoom"; }
 };
 
 /// A player who chats, and the client's commands with the modules that they work on.

@@ -215,7 +215,7 @@ TEST_F(ModuleManagerTest, ModulesAreFoundByNameAndCounted) {
 
     std::vector<std::string> names;
     for (const auto& module : manager.getSorted()) {
-        names.push_back(module->getName());
+        names.emplace_back(module->getName());
     }
     EXPECT_THAT(names, ElementsAre("Alpha", "ClickGui", "Plain", "alpha", "beta"));
     EXPECT_EQ(manager.getSorted().front(), manager.getModule<Numbered<1>>()) << "the first of a name stays";
@@ -253,7 +253,7 @@ class Counter final : public Module {
 public:
     static constexpr std::string_view className = "Counter";
     Counter() : Module(65, 0, "") {}
-    std::string getName() const override { return "Counter"; }
+    std::string_view getName() const override { return "Counter"; }
     void onEnable() override { ++switchedOn; }
     void onDisable() override { ++switchedOff; }
     void onTick(GameMode* /*gameMode*/) override { ++ticks; }

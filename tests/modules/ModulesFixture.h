@@ -12,7 +12,7 @@ class RecordingModule : public Module {
 public:
     RecordingModule(std::string name, std::int32_t key) : Module(key, 0, "Records"), name(std::move(name)) {}
 
-    std::string getName() const override { return name; }
+    std::string_view getName() const override { return name; }
     void onEnable() override { switches += '+'; }
     void onDisable() override { switches += '-'; }
 

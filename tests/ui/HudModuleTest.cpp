@@ -17,7 +17,7 @@ class Box final : public HudModule {
 public:
     static constexpr std::string_view className = "Box";
     Box() : HudModule(0, 0, "") {}
-    std::string getName() const override { return "Box"; }
+    std::string_view getName() const override { return "Box"; }
     void setDefaultPosition() override { placeFirst(Anchor::BottomRight, 30, 20); }
     void render() override { ++renders; }
     Vec2 getSize() const override { return size; }
@@ -32,7 +32,7 @@ public:
         addSize();
         addBrackets();
     }
-    std::string getName() const override { return "Line"; }
+    std::string_view getName() const override { return "Line"; }
 
     std::string value{"abc"};
 

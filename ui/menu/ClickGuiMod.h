@@ -15,7 +15,7 @@ public:
 
     ClickGuiMod();
 
-    [[nodiscard]] std::string getName() const override { return "ClickGui"; }
+    [[nodiscard]] std::string_view getName() const override { return "ClickGui"; }
     [[nodiscard]] bool isListed() const override { return false; }
 
     /// The mouse is the menu's while it is open, and the play's again when it closes.

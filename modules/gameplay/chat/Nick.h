@@ -17,7 +17,7 @@ public:
     Nick();
     ~Nick() override;
 
-    [[nodiscard]] std::string getName() const override { return "Nick"; }
+    [[nodiscard]] std::string_view getName() const override { return "Nick"; }
     void onEnable() override;
 
     /// Any thread, as setNickname().

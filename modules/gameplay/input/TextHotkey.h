@@ -18,7 +18,7 @@ public:
 
     TextHotkey();
 
-    [[nodiscard]] std::string getName() const override { return "TextHotkey"; }
+    [[nodiscard]] std::string_view getName() const override { return "TextHotkey"; }
     void onKey(std::int32_t pressedKey, bool pressed, bool* cancel) override;
     void onMouse(std::int32_t button, bool pressed) override;
 

@@ -14,7 +14,7 @@ public:
 
     BlockOverlay();
 
-    [[nodiscard]] std::string getName() const override { return "BlockOverlay"; }
+    [[nodiscard]] std::string_view getName() const override { return "BlockOverlay"; }
     [[nodiscard]] std::filesystem::path folder() const override;
     void onEnable() override;
 

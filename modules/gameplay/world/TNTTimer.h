@@ -14,7 +14,7 @@ public:
 
     TNTTimer();
 
-    [[nodiscard]] std::string getName() const override { return "TNTTimer"; }
+    [[nodiscard]] std::string_view getName() const override { return "TNTTimer"; }
 
     bool timeOnly{};
 };

@@ -15,7 +15,7 @@ public:
 
     Waila();
 
-    [[nodiscard]] std::string getName() const override { return "Waila"; }
+    [[nodiscard]] std::string_view getName() const override { return "Waila"; }
     void onRenderHud(UiRenderContext* context) override;
 
     bool simpleNames{};

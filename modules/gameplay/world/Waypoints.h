@@ -15,7 +15,7 @@ public:
 
     Waypoints();
 
-    [[nodiscard]] std::string getName() const override { return "Waypoints"; }
+    [[nodiscard]] std::string_view getName() const override { return "Waypoints"; }
 
     float size{0.6F};
     /// Also those of another dimension.

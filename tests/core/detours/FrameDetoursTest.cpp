@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view className{"TickCounter"};
 
     TickCounter() : Module(0, 0, "") { enabled.set(true); }
-    std::string getName() const override { return "TickCounter"; }
+    std::string_view getName() const override { return "TickCounter"; }
 
     void onTick(GameMode* gameMode) override {
         ++ticks;

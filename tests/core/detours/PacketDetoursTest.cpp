@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view className{"class Eavesdropper"};
 
     Eavesdropper() : Module(0, 0, "") {}
-    std::string getName() const override { return "Eavesdropper"; }
+    std::string_view getName() const override { return "Eavesdropper"; }
 
     void onPacketReceive(Packet* packet, bool* cancel) override {
         received.push_back(packet->getId());

@@ -11,10 +11,10 @@ namespace {
 template <char letter>
 class Lettered final : public Module {
 public:
-    static constexpr char letters[]{'M', letter};
-    static constexpr std::string_view className{letters, 2};
+    static constexpr char letters[]{'M', 'o', 'd', ' ', letter};
+    static constexpr std::string_view className{letters, 5};
     Lettered() : Module(0, 0, std::string("About ") + letter) {}
-    [[nodiscard]] std::string getName() const override { return std::string("Mod ") + letter; }
+    [[nodiscard]] std::string_view getName() const override { return className; }
 };
 
 template <int... index>

@@ -28,7 +28,7 @@ protected:
             addFloat("Size", "", &size, 0, 2);
             addColor("Light", "", &light);
         }
-        std::string getName() const override { return "Lamp"; }
+        std::string_view getName() const override { return "Lamp"; }
 
         float size{0.5F};
         Color light{1, 0, 0, 1};

@@ -33,7 +33,7 @@ public:
         // Of a kind that has no row of its own yet.
         settings.push_back(std::make_unique<Setting>("", "", StringField{&label, ""}, alwaysTrue, false));
     }
-    [[nodiscard]] std::string getName() const override { return "Gadget"; }
+    [[nodiscard]] std::string_view getName() const override { return "Gadget"; }
 
     float size{1};
     std::int32_t count{1};
@@ -57,7 +57,7 @@ public:
         addEnum("Choice with a name that is longer than any page has room for", "", &choices, 0);
         addFloat("Number with a name that is longer than any page has room for", "", &number, 0, 10000);
     }
-    [[nodiscard]] std::string getName() const override { return "Crowd"; }
+    [[nodiscard]] std::string_view getName() const override { return "Crowd"; }
 
     int rows{40};
     int offered{60};
