@@ -1,5 +1,7 @@
 #include "modules/FileModule.h"
 
+#include "core/Chat.h"
+#include "core/SystemHelpers.h"
 #include "core/base/FolderFiles.h"
 #include "modules/StoredValue.h"
 
@@ -25,6 +27,17 @@ void FileModule::setFileName(std::string newName) {
 
 std::optional<std::filesystem::path> FileModule::file() const {
     return findFile(folder(), fileName());
+}
+
+void FileModule::onEnable() {
+    if (file()) {
+        return;
+    }
+    printChat(missingFileText());
+    copyToClipboard(folder().string());
+    if (needsFile()) {
+        setEnabled(false);
+    }
 }
 
 void FileModule::readOwn(const nlohmann::json& stored) {

@@ -15,6 +15,9 @@ class FileModule : public Module {
 public:
     /// Where the files lie.
     [[nodiscard]] virtual std::filesystem::path folder() const = 0;
+    /// Tells the user of a file that isn't there, with the folder on his clipboard, and goes off then if it can't do
+    /// without.
+    void onEnable() override;
 
     /// As the user or the config gave it. Any thread, as setFileName().
     [[nodiscard]] std::string fileName() const;
@@ -25,6 +28,10 @@ public:
 protected:
     /// `fileKey` is the name's key in the config.
     FileModule(std::uint32_t category, const std::string& description, std::string fileKey, std::string defaultName);
+
+    /// What the user reads about a file that isn't there.
+    [[nodiscard]] virtual std::string missingFileText() const = 0;
+    [[nodiscard]] virtual bool needsFile() const { return true; }
 
     void readOwn(const nlohmann::json& stored) override;
     void writeOwn(nlohmann::json& stored) const override;

@@ -99,8 +99,6 @@ public:
     virtual void onActorEvent(Actor* actor);
     /// While on: before the update of a container screen.
     virtual void onContainerEvent(ContainerScreenController* controller);
-    /// Nobody asks; the slot keeps its place in the table.
-    [[nodiscard]] virtual bool reserved() const { return false; }
     /// While on: before the game sees a turn of the wheel. Set `*cancel` and the game never does.
     virtual void onScroll(bool up, bool* cancel);
     [[nodiscard]] virtual bool isHudElement() const { return false; }

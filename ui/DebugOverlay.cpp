@@ -150,16 +150,11 @@ void addAimedActor(Lines& lines, const Actor& actor) {
     }
 }
 
-void addAim(Lines& lines, const LocalPlayer& player, const HitResult& hit) {
-    if (hit.kind == HitKind::Block) {
-        BlockRegion* const region = getRegion(player);
-        if (const BlockRecord* const block = region == nullptr ? nullptr : region->getBlock(hit.block)) {
-            lines.line(scrambled<"Block: ">()).add(block->fullName);
-        }
-    } else if (hit.kind == HitKind::Actor && player.registry != nullptr) {
-        if (const Actor* const actor = getActor(*player.registry, hit.entity)) {
-            addAimedActor(lines, *actor);
-        }
+void addAim(Lines& lines, const LocalPlayer& player) {
+    if (const BlockRecord* const block = getAimedBlock(player)) {
+        lines.line(scrambled<"Block: ">()).add(block->fullName);
+    } else if (const Actor* const actor = getAimedActor(player)) {
+        addAimedActor(lines, *actor);
     }
 }
 
@@ -174,9 +169,7 @@ void drawPlayerBlock(const LocalPlayer& player) {
         addWorld(lines, player, *player.level);
     }
     addHeldItem(lines, player.inventory);
-    if (player.level != nullptr) {
-        addAim(lines, player, player.level->hitResult);
-    }
+    addAim(lines, player);
     lines.draw();
 }
 

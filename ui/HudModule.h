@@ -30,8 +30,6 @@ public:
     [[nodiscard]] virtual Vec2 getSize() const { return {}; }
     /// Whether a point of the screen is on the element; the right and the bottom edge are not.
     [[nodiscard]] virtual bool contains(float pointX, float pointY) const;
-    /// Nobody asks; the slot keeps its place in the table.
-    [[nodiscard]] virtual bool reservedForElements() const { return false; }
 
     [[nodiscard]] bool isHudElement() const override { return true; }
     [[nodiscard]] bool showsInArraylist() const override { return false; }

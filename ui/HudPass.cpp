@@ -2,6 +2,7 @@
 
 #include "core/Client.h"
 #include "core/base/Relaxed.h"
+#include "modules/FindModule.h"
 #include "modules/ModuleManager.h"
 #include "ui/HudModule.h"
 #include "ui/menu/ClickGuiMod.h"
@@ -13,7 +14,7 @@ bool hudIsVisible() {
     if (isMouseGrabbed()) {
         return true;
     }
-    const auto menu = moduleManager().getModule<ClickGuiMod>();
+    const ClickGuiMod* const menu = findModule<ClickGuiMod>();
     return menu != nullptr && menu->isEnabled() && readRelaxed(menuPage) == MenuPage::HudEditor;
 }
 

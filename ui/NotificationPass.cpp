@@ -2,7 +2,7 @@
 
 #include "core/Client.h"
 #include "core/Notification.h"
-#include "modules/ModuleManager.h"
+#include "modules/FindModule.h"
 #include "ui/LineBuffer.h"
 #include "ui/Notifications.h"
 #include "ui/Rainbow.h"
@@ -104,8 +104,8 @@ void drawCards(const Cards& cards, const Notifications& look, float stepDegrees)
 void renderNotifications() {
     // Keeps its room from frame to frame.
     static Cards shown;
-    const auto look = moduleManager().getModule<Notifications>();
-    const auto menu = moduleManager().getModule<ClickGuiMod>();
+    const Notifications* const look = findModule<Notifications>();
+    const ClickGuiMod* const menu = findModule<ClickGuiMod>();
     if (look == nullptr || menu == nullptr) {
         return;
     }

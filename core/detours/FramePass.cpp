@@ -12,6 +12,7 @@
 #include "core/host/Network.h"
 #include "core/host/Screens.h"
 #include "core/host/ServerAccess.h"
+#include "modules/FindModule.h"
 #include "modules/ModuleManager.h"
 #include "ui/DebugOverlay.h"
 #include "ui/HudPass.h"
@@ -50,7 +51,7 @@ void moveMouse(float x, float y) {
 } // namespace
 
 FramePass::FramePass()
-    : clickGui_(moduleManager().getModule<ClickGuiMod>().get()), topLayerName_(scrambled<"debug_screen">()),
+    : clickGui_(findModule<ClickGuiMod>()), topLayerName_(scrambled<"debug_screen">()),
       overlayLayerNameA_(scrambled<"toast_screen">()), overlayLayerNameB_(scrambled<"popup_overlay">()),
       chatScreenName_(scrambled<"chat_screen">()), localWorldLabel_(scrambled<"Local world">()),
       watermark_(scrambled<

@@ -2,30 +2,23 @@
 
 #include "core/Client.h"
 #include "core/base/Relaxed.h"
-#include "modules/ModuleManager.h"
+#include "modules/FindModule.h"
 #include "ui/menu/ClickGuiMod.h"
 
 namespace velmor {
-namespace {
-
-/// Null only if the client was already on its way out at the first event.
-ClickGuiMod* clickGui() {
-    static ClickGuiMod* const module = moduleManager().getModule<ClickGuiMod>().get();
-    return module;
-}
-
-} // namespace
 
 bool isMenuOpen() {
-    return clickGui() != nullptr && clickGui()->isEnabled();
+    const ClickGuiMod* const menu = findModule<ClickGuiMod>();
+    return menu != nullptr && menu->isEnabled();
 }
 
 bool ownsCursor() {
-    return isMenuOpen() && readRelaxed(clickGui()->mousePositionFix);
+    return isMenuOpen() && readRelaxed(findModule<ClickGuiMod>()->mousePositionFix);
 }
 
 bool ejectsOn(std::int32_t code) {
-    if (clickGui() == nullptr || readRelaxed(clickGui()->ejectKey) != code) {
+    const ClickGuiMod* const menu = findModule<ClickGuiMod>();
+    if (menu == nullptr || readRelaxed(menu->ejectKey) != code) {
         return false;
     }
     requestEject(false);

@@ -1,6 +1,7 @@
 #include "core/host/ActorAccess.h"
 
 #include "core/host/Actor.h"
+#include "core/host/BlockRegion.h"
 #include "core/host/Components.h"
 #include "core/host/EntityAccess.h"
 #include "core/host/Game.h"
@@ -38,6 +39,18 @@ Actor* getActor(const EntityRegistry& registry, EntityId entity) {
 BlockRegion* getRegion(const Actor& actor) {
     const auto* const component = getComponent<RegionComponent>(actor);
     return component == nullptr ? nullptr : component->region;
+}
+
+const BlockRecord* getAimedBlock(const LocalPlayer& player) {
+    const HitResult* const hit = player.level == nullptr ? nullptr : &player.level->hitResult;
+    BlockRegion* const region = hit == nullptr || hit->kind != HitKind::Block ? nullptr : getRegion(player);
+    return region == nullptr ? nullptr : region->getBlock(hit->block);
+}
+
+Actor* getAimedActor(const LocalPlayer& player) {
+    const HitResult* const hit = player.level == nullptr ? nullptr : &player.level->hitResult;
+    const bool isActor = hit != nullptr && hit->kind == HitKind::Actor && player.registry != nullptr;
+    return isActor ? getActor(*player.registry, hit->entity) : nullptr;
 }
 
 const Attribute* getAttribute(const Actor& actor, std::int32_t id) {

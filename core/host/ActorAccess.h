@@ -9,7 +9,9 @@ namespace velmor {
 class Actor;
 class BlockRegion;
 class GameClient;
+class LocalPlayer;
 struct Attribute;
+struct BlockRecord;
 
 // All of these give what is good for the length of the call in which it was asked for.
 
@@ -20,6 +22,11 @@ struct Attribute;
 
 /// Null if the actor has none.
 [[nodiscard]] BlockRegion* getRegion(const Actor& actor);
+/// The block that the player looks at; null if it is none, or one that isn't loaded.
+[[nodiscard]] const BlockRecord* getAimedBlock(const LocalPlayer& player);
+/// The actor that he looks at; null if it is none, or one that has gone since.
+[[nodiscard]] Actor* getAimedActor(const LocalPlayer& player);
+
 /// Null if the actor has no such attribute.
 [[nodiscard]] const Attribute* getAttribute(const Actor& actor, std::int32_t id);
 /// `type` as in core/host/Components.h. False for an actor without a game type.

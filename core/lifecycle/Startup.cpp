@@ -21,6 +21,7 @@
 #include "core/platform/Clock.h"
 #include "core/signatures/SignatureRegistry.h"
 #include "modules/ConfigManager.h"
+#include "modules/FindModule.h"
 #include "modules/KeyNames.h"
 #include "modules/ModuleManager.h"
 #include "modules/ServerBlocks.h"
@@ -115,7 +116,7 @@ void buildCommandsAndModules() {
 }
 
 void announceStart() {
-    const std::shared_ptr<ClickGuiMod> clickGui = moduleManager().getModule<ClickGuiMod>();
+    const ClickGuiMod* const clickGui = findModule<ClickGuiMod>();
     if (clickGui != nullptr && clickGui->injectNotification) {
         const std::string key(keyName(clickGui->getKey()));
         client.notify("Notification", "Injected Velmor! Press " + key + " ingame to open the ClickGUI", true)

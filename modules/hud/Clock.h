@@ -19,7 +19,6 @@ public:
 
     [[nodiscard]] std::string_view getName() const override { return "Clock"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 155); }
-    [[nodiscard]] bool reservedForElements() const override { return true; }
 
     EnumChoices timeFormat{this};
     EnumChoices timeSeparator{this};

@@ -15,7 +15,6 @@ public:
 
     [[nodiscard]] std::string_view getName() const override { return "FPS"; }
     void setDefaultPosition() override { placeFirst(Anchor::TopLeft, 2, 65); }
-    [[nodiscard]] bool reservedForElements() const override { return true; }
 
 private:
     void appendValue(std::string& text) const override;

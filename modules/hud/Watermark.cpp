@@ -2,7 +2,7 @@
 
 #include "core/base/Scrambled.h"
 #include "core/platform/Clock.h"
-#include "modules/ModuleManager.h"
+#include "modules/FindModule.h"
 #include "ui/Hsv.h"
 #include "ui/RoundedRect.h"
 #include "ui/Text.h"
@@ -38,12 +38,9 @@ Vec2 Watermark::getSize() const {
 void Watermark::render() {
     const Vec2 p = getPosition();
     const Vec2 s = getSize();
-    if (theme_ == nullptr) {
-        theme_ = moduleManager().getModule<ClickGuiMod>().get();
-    }
-    if (theme_ != nullptr) {
-        drawRoundedRect(p.x, p.y, s.x, s.y, theme_->roundingSmoothness, theme_->backgroundColor,
-                        roundedRect::allCorners, theme_->roundingRadius);
+    if (const ClickGuiMod* const theme = findModule<ClickGuiMod>()) {
+        drawRoundedRect(p.x, p.y, s.x, s.y, theme->roundingSmoothness, theme->backgroundColor, roundedRect::allCorners,
+                        theme->roundingRadius);
     }
     drawText({p.x + 1, p.y}, text_, colorByTime(), size, 1.0F, fontIndex(), true);
 }

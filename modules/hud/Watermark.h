@@ -7,8 +7,6 @@
 
 namespace velmor {
 
-class ClickGuiMod;
-
 /// The client's name, in a colour that goes round by the clock and a box that looks like the menu.
 class Watermark final : public FontHudModule {
 public:
@@ -25,8 +23,6 @@ public:
 
 private:
     const std::string text_;
-    /// Found in the first frame.
-    const ClickGuiMod* theme_{};
 };
 
 } // namespace velmor

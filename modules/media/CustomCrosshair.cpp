@@ -1,8 +1,6 @@
 #include "modules/media/CustomCrosshair.h"
 
-#include "core/Chat.h"
 #include "core/ClientPaths.h"
-#include "core/SystemHelpers.h"
 #include "core/hooks/CodePatch.h"
 
 #include <fmt/format.h>
@@ -26,13 +24,13 @@ std::filesystem::path CustomCrosshair::folder() const {
 void CustomCrosshair::onEnable() {
     readCode(game::thirdPersonCrosshairCode(), keptCode_.data(), keptCode_.size());
     thirdPersonPatched_ = false;
-    if (!file()) {
-        printChat(fmt::format("Custom crosshair file not found: {}! Please add the file or a custom image and set it "
-                              "via .setcrosshair! Folder has been copied to your clipboard",
-                              fileName()));
-        copyToClipboard(folder().string());
-        setEnabled(false);
-    }
+    FileModule::onEnable();
+}
+
+std::string CustomCrosshair::missingFileText() const {
+    return fmt::format("Custom crosshair file not found: {}! Please add the file or a custom image and set it via "
+                       ".setcrosshair! Folder has been copied to your clipboard",
+                       fileName());
 }
 
 void CustomCrosshair::onRender(UiRenderContext* /*context*/) {

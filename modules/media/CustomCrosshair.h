@@ -32,6 +32,9 @@ public:
     bool hitHelper{};
     Color hitHelperColor{1, 0, 0, 1};
 
+protected:
+    [[nodiscard]] std::string missingFileText() const override;
+
 private:
     /// What the game's code has been brought to: it draws a crosshair in third person too.
     bool thirdPersonPatched_{};

@@ -2,7 +2,6 @@
 
 #include "core/Chat.h"
 #include "core/ClientPaths.h"
-#include "core/SystemHelpers.h"
 #include "core/base/Scrambled.h"
 
 #include <fmt/format.h>
@@ -18,16 +17,11 @@ std::filesystem::path CustomHitSound::folder() const {
     return ClientPaths::audio();
 }
 
-// The module stays on: every hit looks for the file anew.
-void CustomHitSound::onEnable() {
-    if (file()) {
-        return;
-    }
-    printChat(fmt::format("{}Your hit audio file named \"{}\" doesn't exist! Place it in {}Audio! Path has been copied "
-                          "to your clipboard. Press Win + R, paste the text and hit enter. You can set a custom path "
-                          "with .sethit <file>",
-                          chatColor::error, fileName(), ClientPaths::root().string()));
-    copyToClipboard(folder().string());
+std::string CustomHitSound::missingFileText() const {
+    return fmt::format("{}Your hit audio file named \"{}\" doesn't exist! Place it in {}Audio! Path has been copied to "
+                       "your clipboard. Press Win + R, paste the text and hit enter. You can set a custom path with "
+                       ".sethit <file>",
+                       chatColor::error, fileName(), ClientPaths::root().string());
 }
 
 } // namespace velmor

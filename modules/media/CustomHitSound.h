@@ -15,10 +15,14 @@ public:
 
     [[nodiscard]] std::string_view getName() const override { return "CustomHitSound"; }
     [[nodiscard]] std::filesystem::path folder() const override;
-    void onEnable() override;
 
     /// 0 to 1.
     float volume{0.75F};
+
+protected:
+    [[nodiscard]] std::string missingFileText() const override;
+    /// Every hit looks for the file anew.
+    [[nodiscard]] bool needsFile() const override { return false; }
 };
 
 } // namespace velmor

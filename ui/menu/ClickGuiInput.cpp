@@ -5,9 +5,9 @@
 #include "core/base/Scrambled.h"
 #include "core/host/Game.h"
 #include "core/host/KeyMappingAccess.h"
+#include "modules/FindModule.h"
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
-#include "modules/ModuleManager.h"
 #include "ui/Pointer.h"
 #include "ui/menu/ClickGuiMod.h"
 #include "ui/menu/HudEditor.h"
@@ -88,7 +88,7 @@ bool pressInMenu(ClickGuiMod& menu, std::int32_t key) {
 } // namespace
 
 void clickGuiKey(std::int32_t key, bool pressed, bool* cancel) {
-    const auto menu = moduleManager().getModule<ClickGuiMod>();
+    ClickGuiMod* const menu = findModule<ClickGuiMod>();
     if (!readRelaxed(inputReady) || !pressed || menu == nullptr) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "ui/menu/MenuWindow.h"
 
 #include "core/base/Relaxed.h"
-#include "modules/ModuleManager.h"
+#include "modules/FindModule.h"
 #include "ui/Batch.h"
 #include "ui/HudModule.h"
 #include "ui/Images.h"
@@ -200,13 +200,13 @@ void drawScaledWindow() {
 } // namespace
 
 void renderClickGui() {
-    const auto menu = moduleManager().getModule<ClickGuiMod>();
+    ClickGuiMod* const menu = findModule<ClickGuiMod>();
     if (menu == nullptr) {
         return;
     }
     // What others have queued lies below the menu.
     flushText();
-    menuWindow.settings = menu.get();
+    menuWindow.settings = menu;
     menuWindow.tooltip.clear();
     menuWindow.theme = makeTheme(*menu);
     if (readRelaxed(menuPage) == MenuPage::HudEditor) {

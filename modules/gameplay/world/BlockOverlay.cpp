@@ -1,8 +1,6 @@
 #include "modules/gameplay/world/BlockOverlay.h"
 
-#include "core/Chat.h"
 #include "core/ClientPaths.h"
-#include "core/SystemHelpers.h"
 
 #include <fmt/format.h>
 
@@ -18,15 +16,10 @@ std::filesystem::path BlockOverlay::folder() const {
     return ClientPaths::blockOverlay();
 }
 
-void BlockOverlay::onEnable() {
-    if (file()) {
-        return;
-    }
-    printChat(fmt::format("Custom overlay file not found: {}! Please add the file or a custom image and set it via "
-                          ".setoverlay! Folder has been copied to your clipboard",
-                          fileName()));
-    copyToClipboard(folder().string());
-    setEnabled(false);
+std::string BlockOverlay::missingFileText() const {
+    return fmt::format("Custom overlay file not found: {}! Please add the file or a custom image and set it via "
+                       ".setoverlay! Folder has been copied to your clipboard",
+                       fileName());
 }
 
 } // namespace velmor

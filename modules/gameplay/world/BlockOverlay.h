@@ -16,11 +16,13 @@ public:
 
     [[nodiscard]] std::string_view getName() const override { return "BlockOverlay"; }
     [[nodiscard]] std::filesystem::path folder() const override;
-    void onEnable() override;
 
     Color color{1, 1, 1, 1};
     /// On all six faces, not only on the one that is looked at.
     bool fullBlock{};
+
+protected:
+    [[nodiscard]] std::string missingFileText() const override;
 };
 
 } // namespace velmor

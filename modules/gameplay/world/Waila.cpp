@@ -39,14 +39,9 @@ void appendName(std::string& text, const Record* record, bool simple) {
 }
 
 void appendTarget(std::string& text, const LocalPlayer& player, bool simple) {
-    const HitResult& hit = player.level->hitResult;
-    if (hit.kind == HitKind::Block) {
-        BlockRegion* const region = getRegion(player);
-        appendName(text, region == nullptr ? nullptr : region->getBlock(hit.block), simple);
-    } else if (hit.kind == HitKind::Actor && player.registry != nullptr) {
-        const Actor* const actor = getActor(*player.registry, hit.entity);
-        appendName(text, actor == nullptr ? nullptr : actor->typeRecord, simple);
-    }
+    appendName(text, getAimedBlock(player), simple);
+    const Actor* const actor = getAimedActor(player);
+    appendName(text, actor == nullptr ? nullptr : actor->typeRecord, simple);
 }
 
 } // namespace
@@ -61,7 +56,7 @@ void Waila::onRenderHud(UiRenderContext* /*context*/) {
     constexpr float top = 6;
     constexpr float padding = 3;
     const LocalPlayer* const player = readLocalPlayer();
-    if (player == nullptr || player->level == nullptr) {
+    if (player == nullptr) {
         return;
     }
     const LineBuffer line;
