@@ -8,10 +8,10 @@ namespace velmor {
 // How functions of the game are replaced, and how all trace of it goes away again.
 //
 // The start of a hooked function (the target) is overwritten by a jump to a relay in memory near it, which goes on to
-// the detour, or past it while the hook is off. The instructions that stood there were moved into a trampoline beside
-// the relay; calling the trampoline runs the game's function as it was. Making a hook only prepares this: relay and
-// trampoline are written, the target isn't touched. A target that can't be hooked safely simply has no hook
-// (core/hooks/Relocation.h says which ones those are), and the Hook says why.
+// the detour. The instructions that stood there were moved into a trampoline beside the relay; calling the trampoline
+// runs the game's function as it was. Making a hook only prepares this: relay and trampoline are written, the target
+// isn't touched. A target that can't be hooked safely simply has no hook (core/hooks/Relocation.h says which ones those
+// are), and the Hook says why.
 //
 // Switching hooks on or off is one step for all that are switched, and no thread ever runs a half-written start. Where
 // the jump fits into the target's first instruction and one aligned group of 8 bytes, a single store does it under
@@ -41,10 +41,10 @@ namespace velmor {
 //
 // Others hook functions too, and one who comes after us finds our jump as the start of the target: it is part of what
 // he takes along, and he leads to our relay as the target did. His bytes aren't ours to write over, so switching such a
-// hook only turns its relay. As his way through it may be in use for ever, the memory that this relay lies in stays in
-// the process, a block of a few pages; it leads past us and needs nothing else of ours. He may put our jump back as
-// well: before step 5 that is found and taken away, after it the jump leads past us too. One whose bytes weren't there
-// at any time that a hook was switched off, or in step 5, can't be known of.
+// hook only turns its relay, past the detour into the trampoline. As his way through them may be in use for ever, the
+// memory in which they lie stays in the process, a block of a few pages that needs nothing else of ours. He may put our
+// jump back as well: before step 5 that is found and taken away, after it the jump leads past us too. One whose bytes
+// weren't there at any time that a hook was switched off, or in step 5, can't be known of.
 //
 // After step 5 nothing else of all this is left in the process, and step 1 may follow again, with somebody's jumps in
 // the targets as with any other code.
@@ -67,8 +67,7 @@ struct CreatedHook {
 /// Prepares a hook on `target`, which must be readable. This is the half of making a Hook that others don't call.
 [[nodiscard]] CreatedHook createHook(void* target, void* detour);
 
-/// Switch the hook on `target`. Nothing happens if there is none, or it is in that state already. A hook that couldn't
-/// be disabled leads past its detour all the same.
+/// Switch the hook on `target`. Nothing happens if there is none, or it is in that state already.
 void enableHook(const void* target);
 void disableHook(const void* target);
 /// Switches all hooks in one step.

@@ -18,16 +18,14 @@ public:
     }
 
     bool apply(const CodeLock& lock) {
-        const bool applied = applyChanges(lock, changes_, moves_);
-        for (auto* entry : enabled_) {
-            if (applied) {
-                entry->jumpWasSeen = true;
-            } else {
-                entry->state = HookState::Disabled;
-                entry->trampoline.leadPast();
-            }
+        if (!applyChanges(lock, changes_, moves_)) {
+            return false;
         }
-        return applied;
+        for (auto* entry : changed_) {
+            entry->state = state_;
+            entry->jumpWasSeen = true;
+        }
+        return true;
     }
 
 private:
@@ -52,11 +50,11 @@ private:
         if (present == Present::Nothing || (present == Present::Foreign && !entry.jumpWasSeen)) {
             return;
         }
-        entry.state = HookState::Enabled;
         entry.trampoline.leadTo(entry.detour);
-        enabled_.push_back(&entry);
         if (present == Present::Original) {
             change(entry, entry.jump);
+        } else {
+            entry.state = HookState::Enabled;
         }
     }
 
@@ -64,18 +62,25 @@ private:
         if (!entry.jumpWasSeen) {
             return;
         }
-        entry.state = HookState::Disabled;
-        entry.trampoline.leadPast();
         // Looked at even if it is disabled already: others put our jump back, or lead to it again, at any time.
         const auto present = presentAt(entry);
+        if (present == Present::Foreign) {
+            entry.othersLeadHere = true;
+            trampolines_.keep(entry.trampoline);
+        }
+        if (entry.othersLeadHere) {
+            // Only if the trampoline stays: whoever comes past the detour has no guard, and may come back to the
+            // trampoline from a function that is called in it.
+            entry.trampoline.leadPast();
+        }
         if (present == Present::Jump) {
             change(entry, entry.original);
-        } else if (present == Present::Foreign) {
-            trampolines_.keep(entry.trampoline);
+        } else {
+            entry.state = HookState::Disabled;
         }
     }
 
-    void change(const Entry& entry, const Bytes& bytes) {
+    void change(Entry& entry, const Bytes& bytes) {
         const auto& moved = entry.trampoline.moved;
         const bool underway = moved.singleInstruction && entry.target % 8 + jumpSize <= 8;
         changes_.push_back({entry.target, bytes.data(), bytes.size(), underway});
@@ -93,13 +98,17 @@ private:
                 moves_.push_back({inTrampoline, inTarget});
             }
         }
+        if (state_ == HookState::Disabled) {
+            moves_.push_back({entry.trampoline.relay(), entry.target});
+        }
+        changed_.push_back(&entry);
     }
 
     HookState state_;
     Trampolines& trampolines_;
     std::vector<CodeChange> changes_;
     std::vector<InstructionMove> moves_;
-    std::vector<Entry*> enabled_;
+    std::vector<Entry*> changed_;
 };
 
 CreatedHook HookTable::create(std::uintptr_t target, void* detour) {

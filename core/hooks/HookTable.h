@@ -19,8 +19,7 @@ class HookTable {
 public:
     [[nodiscard]] CreatedHook create(std::uintptr_t target, void* detour);
 
-    /// Both are false if the code couldn't be changed. What should be disabled doesn't run even so, and what should be
-    /// enabled isn't.
+    /// Both are false if the code couldn't be changed.
     bool switchOne(const CodeLock& lock, std::uintptr_t target, HookState state);
     bool switchAll(const CodeLock& lock, HookState state);
 
@@ -32,11 +31,12 @@ private:
     struct Entry {
         std::uintptr_t target{};
         std::uintptr_t detour{};
-        Trampoline trampoline; ///< The relay leads to the detour while the hook is enabled, otherwise past it.
+        Trampoline trampoline;
         Bytes original{};
         Bytes jump{};
         HookState state{HookState::Disabled};
-        bool jumpWasSeen{}; ///< It has stood in the target: others may have copied it.
+        bool jumpWasSeen{};    ///< It has stood in the target: others may have copied it.
+        bool othersLeadHere{}; ///< One who has was seen. The relay leads past the detour while the hook is disabled.
     };
 
     class Batch;

@@ -11,9 +11,9 @@
 
 namespace velmor {
 
-/// What a hook has near its target, in this order: the address of the detour, or of the trampoline while the hook is
-/// off; the relay, to which the target's overwritten start jumps and which goes on to that address; the trampoline
-/// itself, the moved instructions.
+/// What a hook has near its target, in this order: the address of the detour, which may lie anywhere; the relay, to
+/// which the target's overwritten start jumps and which goes on to that address; the trampoline itself, the moved
+/// instructions.
 struct Trampoline {
     std::uintptr_t address{};
     Relocation moved;
@@ -24,7 +24,7 @@ struct Trampoline {
     [[nodiscard]] std::uintptr_t entry() const { return moved.goesTo != 0 ? moved.goesTo : code(); }
     /// Where the relay goes on, which may be anywhere. May be called while threads run through it.
     void leadTo(std::uintptr_t destination) const;
-    /// The relay runs the function as it was.
+    /// Past any detour: the relay runs the function as it was.
     void leadPast() const { leadTo(entry()); }
 };
 

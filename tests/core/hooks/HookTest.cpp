@@ -126,12 +126,18 @@ TEST_P(RefusedTest, StaysAsItIsAndSaysWhy) {
 }
 
 constexpr Refused refused[] = {
-    {"tooShort", HookRefusal::TooShort},           {"tooShortAfterOne", HookRefusal::TooShort},
-    {"shortJumpIntoCode", HookRefusal::BranchesBack},  {"loopToStart", HookRefusal::BranchesBack},
-    {"loopToSecond", HookRefusal::BranchesBack},   {"lateLoopToSecond", HookRefusal::BranchesBack},
-    {"branchesWithin", HookRefusal::BranchesBack}, {"callsThroughRegister", HookRefusal::CallsWithin},
-    {"breakpoint", HookRefusal::Breakpoint},       {"notAnInstruction", HookRefusal::NoInstruction},
-    {"asksForItsAddress", HookRefusal::Immovable}, {"transaction", HookRefusal::Immovable},
+    {"tooShort", HookRefusal::TooShort},
+    {"tooShortAfterOne", HookRefusal::TooShort},
+    {"shortJumpIntoCode", HookRefusal::BranchesBack},
+    {"loopToStart", HookRefusal::BranchesBack},
+    {"loopToSecond", HookRefusal::BranchesBack},
+    {"lateLoopToSecond", HookRefusal::BranchesBack},
+    {"branchesWithin", HookRefusal::BranchesBack},
+    {"callsThroughRegister", HookRefusal::CallsWithin},
+    {"breakpoint", HookRefusal::Breakpoint},
+    {"notAnInstruction", HookRefusal::NoInstruction},
+    {"asksForItsAddress", HookRefusal::Immovable},
+    {"transaction", HookRefusal::Immovable},
     {"prefixedJump", HookRefusal::Immovable},
 };
 INSTANTIATE_TEST_SUITE_P(Hooks, RefusedTest, testing::ValuesIn(refused),
