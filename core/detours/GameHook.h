@@ -3,11 +3,13 @@
 #include "core/hooks/DetourGuard.h"
 #include "core/hooks/Hook.h"
 
+#include <cstdint>
+#include <string>
 #include <type_traits>
 
 /// Hooks by the function that they replace. A function of the game is named by an object with a type `Signature`, and
-/// with address() where it can be found without further ado: those of core/host/GameFunctions.h, and VirtualFunction
-/// below.
+/// with address() and hash where it can be found without further ado: those of core/host/GameFunctions.h, and
+/// VirtualFunction below.
 namespace velmor {
 
 /// A virtual function of the game, for which a table has to be looked at.
@@ -40,17 +42,23 @@ struct GuardedDetour<detour> {
 };
 
 /// Makes the hook, inactive, and stores it in its slot. Without an address, or where the function can't be hooked, the
-/// detour never runs.
+/// detour never runs, and the log has a line with `name` and the reason.
+void storeHook(HookSlot& slot, void* target, void* detour, const std::string& name);
+
+/// The same for the slot of `function`.
 template <const auto& function, auto detour>
-void installHookAt(void* target) {
+void installHookAt(void* target, const std::string& name) {
     using Signature = typename std::remove_cvref_t<decltype(function)>::Signature;
     static_assert(std::is_same_v<decltype(detour), Signature*>, "the detour does not fit the function");
-    hookSlot<function>.store(makeHook(target, reinterpret_cast<void*>(&GuardedDetour<detour>::run)));
+    storeHook(hookSlot<function>, target, reinterpret_cast<void*>(&GuardedDetour<detour>::run), name);
 }
+
+/// What stands for a function of the game in the log: its name isn't in the library, only its hash, fnv1a64().
+[[nodiscard]] std::string hashName(std::uint64_t hash);
 
 template <const auto& function, auto detour>
 void installHook() {
-    installHookAt<function, detour>(function.address());
+    installHookAt<function, detour>(function.address(), hashName(function.hash));
 }
 
 } // namespace velmor

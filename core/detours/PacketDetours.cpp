@@ -10,6 +10,7 @@
 #include "modules/ModuleManager.h"
 
 #include <map>
+#include <string>
 
 namespace velmor {
 namespace {
@@ -59,7 +60,8 @@ void installPacketHooks() {
         }
         if (packet != nullptr && packet->handler != nullptr) {
             void* const target = virtualTable(packet->handler)[virtualSlot(&PacketHandler::handle)];
-            packetHooks[id].store(makeHook(target, reinterpret_cast<void*>(&GuardedDetour<detourPacket>::run)));
+            storeHook(packetHooks[id], target, reinterpret_cast<void*>(&GuardedDetour<detourPacket>::run),
+                      scrambled<"packet ">() + std::to_string(id));
         }
     }
 }
@@ -79,7 +81,7 @@ void installSendHook() {
         logLine(scrambled<"The packet sender has no table of functions">());
         return;
     }
-    installHookAt<packetFunction::send, detourSend>(table[virtualSlot(&PacketSender::send)]);
+    installHookAt<packetFunction::send, detourSend>(table[virtualSlot(&PacketSender::send)], scrambled<"send">());
 }
 
 } // namespace velmor

@@ -41,9 +41,12 @@ void installPlayerHooks() {
         logLine(scrambled<"The player's table of functions is invalid">());
         return;
     }
-    installHookAt<playerFunction::onPlayerEvent, detourPlayerEvent>(table[virtualSlot(&LocalPlayer::onPlayerEvent)]);
-    installHookAt<playerFunction::attack, detourAttack>(table[virtualSlot(&LocalPlayer::attack)]);
-    installHookAt<playerFunction::update, detourPlayerTick>(table[virtualSlot(&LocalPlayer::update)]);
+    installHookAt<playerFunction::onPlayerEvent, detourPlayerEvent>(table[virtualSlot(&LocalPlayer::onPlayerEvent)],
+                                                                    scrambled<"player event">());
+    installHookAt<playerFunction::attack, detourAttack>(table[virtualSlot(&LocalPlayer::attack)],
+                                                        scrambled<"attack">());
+    installHookAt<playerFunction::update, detourPlayerTick>(table[virtualSlot(&LocalPlayer::update)],
+                                                            scrambled<"player tick">());
 }
 
 } // namespace velmor

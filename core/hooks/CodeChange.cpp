@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -16,41 +15,45 @@ constexpr int mostAttempts = 100;
 constexpr std::chrono::milliseconds pause{1};
 
 AddressRange rangeOf(const CodeChange& change) {
-    return {change.site, change.site + change.bytes.size()};
+    return {change.site, change.site + change.size};
 }
 
 /// The group of 8 bytes around the change, read, altered and written back whole.
-void changeAtOnce(const CodeChange& change) {
+VELMOR_PLAIN_CODE void changeAtOnce(const CodeChange& change) {
     const auto group = change.site & ~std::uintptr_t{7};
-    std::uint64_t bytes{};
-    std::memcpy(&bytes, reinterpret_cast<const void*>(group), sizeof bytes);
-    std::memcpy(reinterpret_cast<std::byte*>(&bytes) + (change.site - group), change.bytes.data(), change.bytes.size());
+    auto bytes = *reinterpret_cast<const volatile std::uint64_t*>(group);
+    for (std::size_t i = 0; i < change.size; ++i) {
+        const auto shift = 8 * (change.site - group + i);
+        bytes &= ~(std::uint64_t{0xff} << shift);
+        bytes |= static_cast<std::uint64_t>(change.bytes[i]) << shift;
+    }
     storeToCode(reinterpret_cast<void*>(group), bytes);
 }
 
-void write(std::span<const CodeChange> changes) {
-    for (const auto& change : changes) {
-        if (change.underway) {
-            changeAtOnce(change);
-        } else {
-            copyToCode(reinterpret_cast<void*>(change.site), change.bytes.data(), change.bytes.size());
+/// What is to be done to the code, as held threads allow it to be looked at.
+struct PlainChanges {
+    const CodeChange* changes;
+    std::size_t changeCount;
+    const InstructionMove* moves;
+    std::size_t moveCount;
+
+    VELMOR_PLAIN_CODE void write() const {
+        for (const auto* change = changes; change != changes + changeCount; ++change) {
+            if (change->underway) {
+                changeAtOnce(*change);
+            } else {
+                copyToCode(reinterpret_cast<void*>(change->site), change->bytes, change->size);
+            }
         }
+        publishCode();
     }
-    publishCode();
-}
 
-/// Other threads are held in here: nothing may allocate or lock.
-class HeldChange {
-public:
-    HeldChange(std::span<const CodeChange> changes, std::span<const InstructionMove> moves)
-        : changes_{changes}, moves_{moves} {}
-
-    [[nodiscard]] bool tryOnce() const {
+    [[nodiscard]] VELMOR_PLAIN_CODE bool tryWithThreadsHeld() const {
         HeldThreads threads;
         if (!threads || anyInTheWay(threads)) {
             return false;
         }
-        write(changes_);
+        write();
         for (std::size_t i = 0; i < threads.count(); ++i) {
             if (const auto* move = moveFrom(threads.instructionPointer(i))) {
                 threads.setInstructionPointer(i, move->to);
@@ -60,32 +63,44 @@ public:
     }
 
 private:
-    [[nodiscard]] const InstructionMove* moveFrom(std::uintptr_t address) const {
-        const auto found =
-            std::find_if(moves_.begin(), moves_.end(), [&](const auto& move) { return move.from == address; });
-        return found == moves_.end() ? nullptr : &*found;
+    [[nodiscard]] VELMOR_PLAIN_CODE const InstructionMove* moveFrom(std::uintptr_t address) const {
+        for (const auto* move = moves; move != moves + moveCount; ++move) {
+            if (move->from == address) {
+                return move;
+            }
+        }
+        return nullptr;
     }
 
-    [[nodiscard]] bool anyInTheWay(const HeldThreads& threads) const {
-        for (std::size_t i = 0; i < threads.count(); ++i) {
-            const auto at = threads.instructionPointer(i);
-            const bool inside = std::any_of(changes_.begin(), changes_.end(), [&](const CodeChange& change) {
-                return at != change.site && rangeOf(change).contains(at);
-            });
-            if (inside && moveFrom(at) == nullptr) {
+    [[nodiscard]] VELMOR_PLAIN_CODE bool standsInside(std::uintptr_t address) const {
+        for (const auto* change = changes; change != changes + changeCount; ++change) {
+            if (address > change->site && address < change->site + change->size) {
                 return true;
             }
         }
         return false;
     }
 
-    std::span<const CodeChange> changes_;
-    std::span<const InstructionMove> moves_;
+    [[nodiscard]] VELMOR_PLAIN_CODE bool anyInTheWay(const HeldThreads& threads) const {
+        for (std::size_t i = 0; i < threads.count(); ++i) {
+            const auto at = threads.instructionPointer(i);
+            if (standsInside(at) && moveFrom(at) == nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
+
+std::mutex codeMutex;
 
 } // namespace
 
-bool applyChanges(std::span<const CodeChange> changes, std::span<const InstructionMove> moves) {
+CodeLock lockCode() {
+    return CodeLock{codeMutex};
+}
+
+bool applyChanges(const CodeLock&, std::span<const CodeChange> changes, std::span<const InstructionMove> moves) {
     if (changes.empty()) {
         return true;
     }
@@ -96,13 +111,13 @@ bool applyChanges(std::span<const CodeChange> changes, std::span<const Instructi
     if (!writable) {
         return false;
     }
+    const PlainChanges plain{changes.data(), changes.size(), moves.data(), moves.size()};
     if (std::all_of(changes.begin(), changes.end(), [](const auto& change) { return change.underway; })) {
-        write(changes);
+        plain.write();
         return true;
     }
-    const HeldChange change{changes, moves};
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
-        if (change.tryOnce()) {
+        if (plain.tryWithThreadsHeld()) {
             return true;
         }
         std::this_thread::sleep_for(pause);

@@ -4,6 +4,7 @@
 #include "core/platform/Memory.h"
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace velmor {
@@ -12,9 +13,9 @@ namespace {
 constexpr std::byte noOperation{0x90};
 
 void change(void* site, std::span<const std::byte> bytes) {
-    const CodeChange change{reinterpret_cast<std::uintptr_t>(site), bytes};
+    const CodeChange change{reinterpret_cast<std::uintptr_t>(site), bytes.data(), bytes.size()};
     // A place that can't be changed stays as it is: the feature is without effect.
-    (void)applyChanges({&change, 1}, {});
+    (void)applyChanges(lockCode(), {&change, 1}, {});
 }
 
 } // namespace
@@ -25,6 +26,7 @@ void readCode(const void* site, void* out, std::size_t length) {
     }
     const auto begin = reinterpret_cast<std::uintptr_t>(site);
     const AddressRange range{begin, begin + length};
+    const auto lock = lockCode();
     // Code may be executable without being readable.
     if (const WritableCode writable{MemoryMap::read(), {&range, 1}}) {
         std::memcpy(out, site, length);

@@ -1,14 +1,31 @@
 #include "core/hooks/DetourGuard.h"
 
 namespace velmor {
+namespace {
 
-constinit std::array<DetourGuard::Slot, DetourGuard::slotCount> DetourGuard::slots_{};
+/// std::atomic's own load isn't plain code.
+VELMOR_PLAIN_CODE int plainLoad(const std::atomic<int>& count) {
+    static_assert(sizeof count == sizeof(int));
+    return *reinterpret_cast<const volatile int*>(&count);
+}
+
+} // namespace
+
+constinit DetourGuard::Slot DetourGuard::slots_[slotCount]{};
 constinit std::atomic<int> DetourGuard::shared_{0};
 
-bool DetourGuard::anyAlive(std::memory_order order) {
-    bool any = shared_.load(order) != 0;
+bool DetourGuard::anyAlive() {
+    bool any = shared_.load(std::memory_order_acquire) != 0;
     for (const auto& slot : slots_) {
-        any |= slot.depth.load(order) != 0;
+        any |= slot.depth.load(std::memory_order_acquire) != 0;
+    }
+    return any;
+}
+
+VELMOR_PLAIN_CODE bool DetourGuard::anyAliveWhileHeld() {
+    bool any = plainLoad(shared_) != 0;
+    for (const auto& slot : slots_) {
+        any |= plainLoad(slot.depth) != 0;
     }
     return any;
 }

@@ -2,7 +2,6 @@
 
 #include "core/platform/ThreadControl.h"
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -46,10 +45,11 @@ public:
         }
     }
 
-    /// True if a guard lives on any thread. Exact for threads that stand still; a hint for the others. With `acquire`
-    /// order what happened under guards that are gone happened before this call; while threads are held, only `relaxed`
-    /// will do.
-    [[nodiscard]] static bool anyAlive(std::memory_order order = std::memory_order_relaxed);
+    /// True if a guard lives on any thread. Exact for threads that stand still; a hint for the others. What happened
+    /// under guards that are gone happened before this call.
+    [[nodiscard]] static bool anyAlive();
+    /// The same without that order, for a moment when threads are held.
+    [[nodiscard]] static bool anyAliveWhileHeld();
 
 private:
     struct alignas(64) Slot {
@@ -65,7 +65,7 @@ private:
     /// Null if all are taken.
     static Slot* findSlot(std::uintptr_t token);
 
-    static constinit std::array<Slot, slotCount> slots_;
+    static constinit Slot slots_[slotCount];
     static constinit std::atomic<int> shared_; ///< Guards of threads without a slot.
 
     Slot* slot_;    ///< Null: counted in `shared_`.

@@ -13,8 +13,14 @@ constexpr std::size_t readableAtTarget = 8;
 } // namespace
 
 Hook::Hook(void* target, void* detour) : target{target} {
-    if (isReadable(target, readableAtTarget)) {
-        trampoline.store(createHook(target, detour), std::memory_order_release);
+    if (target == nullptr) {
+        refusal = HookRefusal::NoAddress;
+    } else if (!isReadable(target, readableAtTarget)) {
+        refusal = HookRefusal::NotReadable;
+    } else {
+        const auto created = createHook(target, detour);
+        refusal = created.refusal;
+        trampoline.store(created.trampoline, std::memory_order_release);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/hooks/HookRefusal.h"
+
 #include <atomic>
 #include <memory>
 
@@ -22,6 +24,7 @@ public:
     /// Runs the game's function as if it weren't hooked. Atomic, since a detour reads it with no other order between it
     /// and the thread that made the hook than the changed code itself.
     std::atomic<void*> trampoline{};
+    HookRefusal refusal{}; ///< Why the trampoline is null.
 };
 
 /// Null if the record can't be allocated.

@@ -1,13 +1,12 @@
 #include "core/hooks/HookLibrary.h"
 
+#include "core/hooks/CodeChange.h"
 #include "core/hooks/DetourGuard.h"
 #include "core/hooks/HookTable.h"
 #include "core/platform/ThreadControl.h"
 
-#include <atomic>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,7 +16,8 @@ namespace {
 
 constexpr std::chrono::milliseconds pause{1};
 
-std::mutex libraryLock;
+// Both guarded by the CodeLock.
+
 /// Null unless initialised. Not an owner that cleans up after itself: slots are freed at any time while the process
 /// ends.
 HookTable* table = nullptr;
@@ -25,40 +25,55 @@ HookTable* table = nullptr;
 std::vector<std::unique_ptr<HookTable>> retired;
 
 void switchOne(const void* target, HookState state) {
-    const std::lock_guard lock{libraryLock};
+    const auto lock = lockCode();
     if (table != nullptr) {
-        table->switchOne(reinterpret_cast<std::uintptr_t>(target), state);
+        table->switchOne(lock, reinterpret_cast<std::uintptr_t>(target), state);
     }
 }
 
-bool anyInside(const std::vector<AddressRange>& ranges) {
-    if (DetourGuard::anyAlive()) {
-        return true; // Saves holding the threads. The answer that counts is the one below.
-    }
+VELMOR_PLAIN_CODE bool anyInside(const AddressRange* ranges, std::size_t count) {
     const HeldThreads threads;
-    return !threads || threads.anyInside(ranges) || DetourGuard::anyAlive();
+    return !threads || threads.anyInside(ranges, count) || DetourGuard::anyAliveWhileHeld();
+}
+
+/// False if nobody needs the library's code and what the tables take with them.
+bool stillUsed(const std::vector<std::unique_ptr<HookTable>>& leaving, AddressRange libraryCode) {
+    std::vector<AddressRange> ranges{libraryCode};
+    for (const auto& old : leaving) {
+        // Most likely all is disabled; but the game's threads may have refused to be held just then, and what others
+        // write over our jumps meanwhile decides on what stays.
+        if (!old->switchAll(lockCode(), HookState::Disabled)) {
+            return true;
+        }
+        old->appendRanges(ranges);
+    }
+    // The first question saves holding the threads. The last one orders all that detours did before what is freed next.
+    return DetourGuard::anyAlive() || anyInside(ranges.data(), ranges.size()) || DetourGuard::anyAlive();
 }
 
 } // namespace
 
 void hookLibraryInit() {
-    const std::lock_guard lock{libraryLock};
+    const auto lock = lockCode();
     if (table == nullptr) {
         table = new HookTable;
     }
 }
 
 void hookLibraryUninit() {
-    const std::lock_guard lock{libraryLock};
+    const auto lock = lockCode();
     if (table != nullptr) {
-        table->switchAll(HookState::Disabled);
+        table->switchAll(lock, HookState::Disabled);
         retired.emplace_back(std::exchange(table, nullptr));
     }
 }
 
-void* createHook(void* target, void* detour) {
-    const std::lock_guard lock{libraryLock};
-    return table == nullptr ? nullptr : table->create(reinterpret_cast<std::uintptr_t>(target), detour);
+CreatedHook createHook(void* target, void* detour) {
+    const auto lock = lockCode();
+    if (table == nullptr) {
+        return {nullptr, HookRefusal::NoLibrary};
+    }
+    return table->create(reinterpret_cast<std::uintptr_t>(target), detour);
 }
 
 void enableHook(const void* target) {
@@ -69,28 +84,19 @@ void disableHook(const void* target) {
 }
 
 void switchAllHooks(HookState state) {
-    const std::lock_guard lock{libraryLock};
+    const auto lock = lockCode();
     if (table != nullptr) {
-        table->switchAll(state);
+        table->switchAll(lock, state);
     }
 }
 
 void waitUntilHooksUnused(AddressRange libraryCode) {
     std::vector<std::unique_ptr<HookTable>> leaving;
     {
-        const std::lock_guard lock{libraryLock};
+        const auto lock = lockCode();
         leaving.swap(retired);
     }
-    std::vector<AddressRange> ranges{libraryCode};
-    for (const auto& old : leaving) {
-        // Most likely they are disabled; if the game's threads couldn't be held just then, there is time now.
-        while (!old->switchAll(HookState::Disabled)) {
-            std::this_thread::sleep_for(pause);
-        }
-        old->appendRanges(ranges);
-    }
-    // Asking for guards once more finds none: it orders all that detours did before what is freed from here on.
-    while (anyInside(ranges) || DetourGuard::anyAlive(std::memory_order_acquire)) {
+    while (stillUsed(leaving, libraryCode)) {
         std::this_thread::sleep_for(pause);
     }
     leaving.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hooks/HookRefusal.h"
 #include "core/platform/Memory.h"
 
 namespace velmor {
@@ -10,7 +11,7 @@ namespace velmor {
 // the detour. The instructions that stood there were moved into a trampoline beside the relay; calling the trampoline
 // runs the game's function as it was. Making a hook only prepares this: relay and trampoline are written, the target
 // isn't touched. A target that can't be hooked safely simply has no hook (core/hooks/Relocation.h says which ones those
-// are).
+// are), and the Hook says why.
 //
 // Switching hooks on or off is one step for all that are switched, and no thread ever runs a half-written start. Where
 // the jump fits into the target's first instruction and one aligned group of 8 bytes, a single store does it under
@@ -38,7 +39,17 @@ namespace velmor {
 // guard lives, all at the same moment, the trampolines go. The wait has no limit: as long as a thread of the game stays
 // in a detour, its code has to stay too.
 //
-// After step 5 nothing of all this is left in the process, and step 1 may follow again.
+// Others hook functions too, and one who comes after us finds our jump as the start of the target: it is part of what
+// he takes along, and he leads to our relay as the target did. His bytes aren't ours to write over, so switching such a
+// hook only turns its relay, past the detour into the trampoline. As his way through them may be in use for ever, the
+// memory in which they lie stays in the process, a block of a few pages that needs nothing else of ours. He may put our
+// jump back as well: before step 5 that is found and taken away, after it the jump leads past us too. One whose bytes
+// weren't there at any time that a hook was switched off, or in step 5, can't be known of.
+//
+// After step 5 nothing else of all this is left in the process, and step 1 may follow again, with somebody's jumps in
+// the targets as with any other code.
+//
+// All that changes code does so under one lock: core/hooks/CodeChange.h.
 
 enum class HookState { Disabled, Enabled };
 
@@ -47,9 +58,14 @@ void hookLibraryInit();
 /// Disables what is still enabled.
 void hookLibraryUninit();
 
-/// Prepares a hook on `target`, which must be readable, and gives its trampoline; null if there can't be a hook. This
-/// is the half of making a Hook that others don't call.
-[[nodiscard]] void* createHook(void* target, void* detour);
+/// The trampoline, or null and the reason.
+struct CreatedHook {
+    void* trampoline{};
+    HookRefusal refusal{};
+};
+
+/// Prepares a hook on `target`, which must be readable. This is the half of making a Hook that others don't call.
+[[nodiscard]] CreatedHook createHook(void* target, void* detour);
 
 /// Switch the hook on `target`. Nothing happens if there is none, or it is in that state already.
 void enableHook(const void* target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hooks/CodeChange.h"
 #include "core/hooks/HookLibrary.h"
 #include "core/hooks/Trampolines.h"
 #include "core/platform/Memory.h"
@@ -12,27 +13,30 @@
 
 namespace velmor {
 
-/// All hooks between one hookLibraryInit() and the time when nothing uses them any more. The caller locks.
+/// All hooks between one hookLibraryInit() and the time when nothing uses them any more. The caller holds the
+/// CodeLock.
 class HookTable {
 public:
-    /// The trampoline for `target`; null if there can't be a hook.
-    [[nodiscard]] void* create(std::uintptr_t target, void* detour);
+    [[nodiscard]] CreatedHook create(std::uintptr_t target, void* detour);
 
     /// Both are false if the code couldn't be changed.
-    bool switchOne(std::uintptr_t target, HookState state);
-    bool switchAll(HookState state);
+    bool switchOne(const CodeLock& lock, std::uintptr_t target, HookState state);
+    bool switchAll(const CodeLock& lock, HookState state);
 
-    /// Where the trampolines lie.
+    /// Where the trampolines lie that go with this table.
     void appendRanges(std::vector<AddressRange>& ranges) const { trampolines_.appendRanges(ranges); }
 
 private:
     using Bytes = std::array<std::byte, jumpSize>;
     struct Entry {
         std::uintptr_t target{};
+        std::uintptr_t detour{};
         Trampoline trampoline;
         Bytes original{};
         Bytes jump{};
         HookState state{HookState::Disabled};
+        bool jumpWasSeen{};    ///< It has stood in the target: others may have copied it.
+        bool othersLeadHere{}; ///< One who has was seen. The relay leads past the detour while the hook is disabled.
     };
 
     class Batch;

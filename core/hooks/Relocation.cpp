@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace velmor {
 namespace {
@@ -45,22 +46,25 @@ Flow flowOf(const ZydisDecodedInstruction& decoded) {
     }
 }
 
-std::optional<Instruction> decode(std::span<const std::byte> code) {
-    static const ZydisDecoder decoder = [] {
-        ZydisDecoder made;
-        ZydisDecoderInit(&made, ZYDIS_MACHINE_MODE_LONG_64, ZYDIS_STACK_WIDTH_64);
-        return made;
-    }();
-    Instruction instruction;
-    if (!ZYAN_SUCCESS(
-            ZydisDecoderDecodeInstruction(&decoder, nullptr, code.data(), code.size(), &instruction.decoded))) {
-        return std::nullopt;
+class Decoder {
+public:
+    Decoder() { ZydisDecoderInit(&decoder_, ZYDIS_MACHINE_MODE_LONG_64, ZYDIS_STACK_WIDTH_64); }
+
+    [[nodiscard]] std::optional<Instruction> decode(std::span<const std::byte> code) const {
+        Instruction instruction;
+        if (!ZYAN_SUCCESS(
+                ZydisDecoderDecodeInstruction(&decoder_, nullptr, code.data(), code.size(), &instruction.decoded))) {
+            return std::nullopt;
+        }
+        instruction.flow = flowOf(instruction.decoded);
+        instruction.relativeBranch = instruction.decoded.raw.imm[0].is_relative != 0;
+        instruction.distance = instruction.decoded.raw.imm[0].value.s;
+        return instruction;
     }
-    instruction.flow = flowOf(instruction.decoded);
-    instruction.relativeBranch = instruction.decoded.raw.imm[0].is_relative != 0;
-    instruction.distance = instruction.decoded.raw.imm[0].value.s;
-    return instruction;
-}
+
+private:
+    ZydisDecoder decoder_{};
+};
 
 /// A branch with the prefix for 16-bit operands: processors disagree on what it means.
 bool hasOddSize(const Instruction& branch) {
@@ -110,81 +114,91 @@ private:
 /// One call of relocate().
 class Mover {
 public:
-    Mover(std::span<const std::byte> function, std::uintptr_t address, std::uintptr_t destination)
-        : function_{function}, address_{address}, writer_{out_, destination} {}
+    Mover(std::span<const std::byte> function, std::uintptr_t address, std::uintptr_t destination, Relocation& out)
+        : function_{function}, address_{address}, out_{out}, writer_{out, destination} {}
 
-    [[nodiscard]] std::optional<Relocation> run() {
+    [[nodiscard]] HookRefusal run() {
         std::size_t at = 0;
         auto flow = Flow::Onwards;
         while (at < jumpSize && flow != Flow::Jump && flow != Flow::End) {
-            const auto instruction = decode(function_.subspan(at));
-            if (!instruction || !move(*instruction, at)) {
-                return std::nullopt;
+            const auto instruction = decodeAt(at);
+            if (!instruction) {
+                return HookRefusal::NoInstruction;
+            }
+            if (const auto refusal = move(*instruction, at); refusal != HookRefusal::None) {
+                return refusal;
             }
             flow = instruction->flow;
             at += instruction->decoded.length;
             out_.singleInstruction = at == instruction->decoded.length && at >= jumpSize;
         }
         const bool ended = flow == Flow::Jump || flow == Flow::End;
-        if (ended ? !paddedFrom(at) : !jumpBackTo(at)) {
-            return std::nullopt;
+        if (ended && !paddedFrom(at)) {
+            return HookRefusal::TooShort;
         }
-        if (branchesBack()) {
-            return std::nullopt;
+        if (!ended && !jumpBackTo(at)) {
+            return HookRefusal::OutOfReach;
         }
-        return out_;
+        return branchesBack() ? HookRefusal::BranchesBack : HookRefusal::None;
     }
 
 private:
-    [[nodiscard]] bool move(const Instruction& instruction, std::size_t at) {
+    [[nodiscard]] std::optional<Instruction> decodeAt(std::size_t at) const {
+        return decoder_.decode(function_.subspan(at));
+    }
+
+    [[nodiscard]] static HookRefusal unless(bool done, HookRefusal refusal) {
+        return done ? HookRefusal::None : refusal;
+    }
+
+    [[nodiscard]] HookRefusal move(const Instruction& instruction, std::size_t at) {
         const auto& decoded = instruction.decoded;
         out_.boundaries[out_.boundaryCount++] = {static_cast<std::uint8_t>(at),
                                                  static_cast<std::uint8_t>(out_.codeSize)};
         if (decoded.mnemonic == ZYDIS_MNEMONIC_INT3) {
-            return false; // A breakpoint of somebody else, or no code at all.
+            return HookRefusal::Breakpoint; // Somebody else's, or no code at all.
         }
-        // A thread inside the called function would come back into the middle of the jump.
         if (instruction.flow == Flow::Call && at + decoded.length < jumpSize) {
-            return false;
+            return HookRefusal::CallsWithin;
         }
         if (instruction.relativeBranch) {
             return moveBranch(instruction, at);
         }
         if (decoded.mnemonic == ZYDIS_MNEMONIC_NOP) {
-            return true; // Has nothing to do over there.
+            return HookRefusal::None; // Has nothing to do over there.
         }
         const auto start = out_.codeSize;
         writer_.copy(function_.subspan(at, decoded.length));
         if ((decoded.attributes & ZYDIS_ATTRIB_IS_RELATIVE) == 0) {
-            return true;
+            return HookRefusal::None;
         }
         // Data beside the code, by its distance from the instruction's end.
         if (decoded.raw.disp.size != 32 || (decoded.attributes & ZYDIS_ATTRIB_HAS_ADDRESSSIZE) != 0) {
-            return false;
+            return HookRefusal::Immovable;
         }
         const auto target = address_ + at + decoded.length + static_cast<std::uintptr_t>(decoded.raw.disp.value);
         const std::size_t behind = decoded.length - decoded.raw.disp.offset - 4u;
-        return writer_.distanceAt(start + decoded.raw.disp.offset, target, behind);
+        return unless(writer_.distanceAt(start + decoded.raw.disp.offset, target, behind), HookRefusal::OutOfReach);
     }
 
-    [[nodiscard]] bool moveBranch(const Instruction& instruction, std::size_t at) {
+    [[nodiscard]] HookRefusal moveBranch(const Instruction& instruction, std::size_t at) {
         const auto& decoded = instruction.decoded;
         const auto end = at + decoded.length;
         const auto target = address_ + end + static_cast<std::uintptr_t>(instruction.distance);
-        // Into the bytes that are moved; or the call that only asks for its own address.
-        const bool inside = target - address_ < std::max(end, jumpSize);
-        if (inside || (instruction.flow == Flow::Call && target == address_ + end)) {
-            return false;
+        // Into the bytes that are moved.
+        if (target - address_ < std::max(end, jumpSize)) {
+            return HookRefusal::BranchesBack;
         }
-        if (hasOddSize(instruction)) {
-            return false;
+        // The call that only asks for its own address is no call either.
+        if (hasOddSize(instruction) || (instruction.flow == Flow::Call && target == address_ + end)) {
+            return HookRefusal::Immovable;
         }
         const int opcode = decoded.opcode;
         const bool firstMap = decoded.opcode_map == ZYDIS_OPCODE_MAP_DEFAULT;
         if (firstMap && opcode == 0xe8) {
             writer_.bytes({0xe8});
         } else if (firstMap && (opcode == 0xe9 || opcode == 0xeb)) {
-            return jumpTo(target);
+            return unless(jumpTo(target), HookRefusal::OutOfReach);
         } else if ((firstMap && opcode >= 0x70 && opcode <= 0x7f) ||
                    (decoded.opcode_map == ZYDIS_OPCODE_MAP_0F && opcode >= 0x80 && opcode <= 0x8f)) {
             writer_.bytes({0x0f, 0x80 + opcode % 16});
@@ -195,15 +209,15 @@ private:
             }
             writer_.bytes({opcode, 0x02, 0xeb, 0x05, 0xe9});
         } else {
-            return false;
+            return HookRefusal::Immovable;
         }
-        return writer_.distance(target);
+        return unless(writer_.distance(target), HookRefusal::OutOfReach);
     }
 
     /// The function ended before `at`. That is fine if nothing else follows in the bytes to be overwritten.
     [[nodiscard]] bool paddedFrom(std::size_t at) const {
         while (at < jumpSize) {
-            const auto instruction = decode(function_.subspan(at));
+            const auto instruction = decodeAt(at);
             if (!instruction || !isPadding(*instruction)) {
                 return false;
             }
@@ -215,7 +229,7 @@ private:
     /// If the function goes on with a jump, as the game's entries do, that jump is taken from here at once.
     [[nodiscard]] bool jumpBackTo(std::size_t at) {
         auto target = address_ + at;
-        const auto next = decode(function_.subspan(at));
+        const auto next = decodeAt(at);
         if (next && next->flow == Flow::Jump && next->relativeBranch && !hasOddSize(*next)) {
             target += next->decoded.length + static_cast<std::uintptr_t>(next->distance);
         }
@@ -237,7 +251,7 @@ private:
         const auto limit = std::min(function_.size(), longestFunction);
         std::size_t furthest = 0;
         for (std::size_t at = 0; at < limit;) {
-            const auto instruction = decode(function_.subspan(at));
+            const auto instruction = decodeAt(at);
             if (!instruction) {
                 return false; // Data behind the function's end.
             }
@@ -262,15 +276,17 @@ private:
 
     std::span<const std::byte> function_;
     std::uintptr_t address_;
-    Relocation out_;
+    Relocation& out_;
     Writer writer_;
+    Decoder decoder_;
 };
 
 } // namespace
 
-std::optional<Relocation> relocate(std::span<const std::byte> function, std::uintptr_t address,
-                                   std::uintptr_t destination) {
-    return Mover{function, address, destination}.run();
+HookRefusal relocate(std::span<const std::byte> function, std::uintptr_t address, std::uintptr_t destination,
+                     Relocation& moved) {
+    moved = {};
+    return Mover{function, address, destination, moved}.run();
 }
 
 } // namespace velmor

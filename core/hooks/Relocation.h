@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/hooks/HookRefusal.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace velmor {
@@ -35,12 +36,12 @@ struct Relocation {
 /// Moves the first instructions of a function, as many as the first `jumpSize` bytes touch.
 ///
 /// `function` runs from the start of the function, which lies at `address`, to the end of what may be read. The code
-/// given back is made for `destination`. Nothing is written.
+/// in `moved` is made for `destination`. Nothing else is written.
 ///
-/// Nothing comes back for a function whose start can't be moved or mustn't be overwritten: it ends too early, branches
+/// Refused is a function whose start can't be moved or mustn't be overwritten: it ends too early, branches
 /// back into its first bytes, calls from within them, holds something that isn't an instruction, or one that can't be
-/// expressed at the other place.
-[[nodiscard]] std::optional<Relocation> relocate(std::span<const std::byte> function, std::uintptr_t address,
-                                                 std::uintptr_t destination);
+/// expressed at the other place. `moved` means nothing then.
+[[nodiscard]] HookRefusal relocate(std::span<const std::byte> function, std::uintptr_t address,
+                                   std::uintptr_t destination, Relocation& moved);
 
 } // namespace velmor

@@ -18,37 +18,46 @@ constexpr std::array<unsigned char, 8> relayCode{0xff, 0x25, 0xf2, 0xff, 0xff, 0
 
 } // namespace
 
-void Trampoline::setDetour(void* detour) {
-    storeToCode(reinterpret_cast<void*>(address), reinterpret_cast<std::uintptr_t>(detour));
+void Trampoline::leadTo(std::uintptr_t destination) const {
+    storeToCode(reinterpret_cast<void*>(address), destination);
 }
 
 Trampolines::~Trampolines() {
     for (const auto& block : blocks_) {
-        releaseMemory(reinterpret_cast<void*>(block.range.begin), blockSize);
+        if (!block.kept) {
+            releaseMemory(reinterpret_cast<void*>(block.range.begin), blockSize);
+        }
     }
 }
 
-bool Trampolines::make(std::uintptr_t target, std::span<const std::byte> function, void* detour, Trampoline& made) {
+HookRefusal Trampolines::make(std::uintptr_t target, std::span<const std::byte> function, Trampoline& made) {
     auto* const block = findBlock(target);
     if (block == nullptr) {
-        return false;
+        return HookRefusal::NoMemoryNear;
     }
     made.address = block->free;
-    auto moved = relocate(function, target, made.code());
-    if (!moved) {
-        return false;
+    const auto& moved = made.moved;
+    if (const auto refusal = relocate(function, target, made.code(), made.moved); refusal != HookRefusal::None) {
+        return refusal;
     }
-    made.moved = *moved;
-    made.setDetour(detour);
+    made.leadPast();
     std::memcpy(reinterpret_cast<void*>(made.relay()), relayCode.data(), relayCode.size());
-    std::memcpy(reinterpret_cast<void*>(made.code()), moved->code.data(), moved->codeSize);
-    block->free = (made.code() + moved->codeSize + alignment - 1) / alignment * alignment;
-    return true;
+    std::memcpy(reinterpret_cast<void*>(made.code()), moved.code.data(), moved.codeSize);
+    block->free = (made.code() + moved.codeSize + alignment - 1) / alignment * alignment;
+    return HookRefusal::None;
+}
+
+void Trampolines::keep(const Trampoline& trampoline) {
+    for (auto& block : blocks_) {
+        block.kept = block.kept || block.range.contains(trampoline.address);
+    }
 }
 
 void Trampolines::appendRanges(std::vector<AddressRange>& ranges) const {
     for (const auto& block : blocks_) {
-        ranges.push_back(block.range);
+        if (!block.kept) {
+            ranges.push_back(block.range);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hooks/HookRefusal.h"
 #include "core/hooks/Relocation.h"
 #include "core/platform/Memory.h"
 
@@ -21,12 +22,14 @@ struct Trampoline {
     [[nodiscard]] std::uintptr_t code() const { return address + 16; }
     /// What runs the function as it was.
     [[nodiscard]] std::uintptr_t entry() const { return moved.goesTo != 0 ? moved.goesTo : code(); }
-    /// May be called while threads run through the relay.
-    void setDetour(void* detour);
+    /// Where the relay goes on, which may be anywhere. May be called while threads run through it.
+    void leadTo(std::uintptr_t destination) const;
+    /// Past any detour: the relay runs the function as it was.
+    void leadPast() const { leadTo(entry()); }
 };
 
 /// Memory for trampolines, packed one behind the other so that hooks that run in turn share cache lines. None goes back
-/// alone; all do with their owner.
+/// alone; all do with their owner, but for what has to stay.
 class Trampolines {
 public:
     Trampolines() = default;
@@ -34,17 +37,20 @@ public:
     Trampolines& operator=(const Trampolines&) = delete;
     ~Trampolines();
 
-    /// Makes one for the function at `target`, of which `function` is what may be read. False if the function can't be
-    /// moved, or there is no memory near it.
-    [[nodiscard]] bool make(std::uintptr_t target, std::span<const std::byte> function, void* detour, Trampoline& made);
+    /// Makes one for the function at `target`, of which `function` is what may be read. Its relay leads past any
+    /// detour.
+    [[nodiscard]] HookRefusal make(std::uintptr_t target, std::span<const std::byte> function, Trampoline& made);
 
-    /// Appends to `ranges` where the memory lies.
+    /// The memory that `trampoline` lies in stays in the process for good.
+    void keep(const Trampoline& trampoline);
+    /// Appends to `ranges` where the memory lies that goes back.
     void appendRanges(std::vector<AddressRange>& ranges) const;
 
 private:
     struct Block {
         AddressRange range;
         std::uintptr_t free{}; ///< From here on nothing is used.
+        bool kept{};
     };
 
     /// A block near `target` with room for any trampoline; null if there can't be one.

@@ -42,6 +42,7 @@ struct GameFunction;
 template <std::uint64_t key, Reading reading, typename Result, typename... Arguments>
 struct GameFunction<key, reading, Result(Arguments...)> {
     using Signature = Result(Arguments...);
+    static constexpr std::uint64_t hash = key; ///< Of its name.
 
     [[nodiscard]] static std::byte* address() { return gameAddress<key, reading>(); }
 

@@ -89,6 +89,8 @@ private:
     bool unlocked_{};
 };
 
+// These three may be called while threads are held.
+
 /// Copies into code that is writable, byte by byte: a thread in the middle of it sees a mixture. Sanitizers keep no
 /// record of code and must not look at this write.
 void copyToCode(void* code, const void* bytes, std::size_t size);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/platform/Memory.h"
+#include "core/platform/PlainCode.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 namespace velmor {
 
@@ -29,7 +29,8 @@ namespace velmor {
 /// refuses it only for the moment is stopped as soon as it no longer does, before it can return to the code that it
 /// came from.
 ///
-/// While threads are held they may own any lock: don't allocate, log, or call anything that may lock.
+/// While threads are held they may own any lock: don't allocate, log, or call anything that may lock. Whatever runs
+/// meanwhile is VELMOR_PLAIN_CODE. Signals to the holder itself wait as well.
 class HeldThreads {
 public:
     HeldThreads();
@@ -39,14 +40,14 @@ public:
 
     /// False if the threads couldn't be made to stop (too many of them, or one that doesn't react for seconds). None is
     /// held then.
-    explicit operator bool() const { return holding_; }
+    VELMOR_PLAIN_CODE explicit operator bool() const { return holding_; }
 
     [[nodiscard]] std::size_t count() const;
     /// Where thread `index`, below count(), goes on when it is let go.
     [[nodiscard]] std::uintptr_t instructionPointer(std::size_t index) const;
     void setInstructionPointer(std::size_t index, std::uintptr_t address);
-    /// True if any thread would go on inside one of `ranges`.
-    [[nodiscard]] bool anyInside(std::span<const AddressRange> ranges) const;
+    /// True if any thread would go on inside one of the `rangeCount` ranges at `ranges`.
+    [[nodiscard]] bool anyInside(const AddressRange* ranges, std::size_t rangeCount) const;
 
 private:
     bool holding_{};

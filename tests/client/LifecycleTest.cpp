@@ -11,10 +11,12 @@
 namespace velmor::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class LifecycleTest : public ClientTest {
@@ -42,7 +44,7 @@ TEST_F(LifecycleTest, AFirstStartMakesTheFoldersLogsAndWritesTheDefaults) {
     for (const char* folder : {"Skins", "Configs", "Audio", "Screenshots", "Images/Crosshair", "Images/BlockOverlay"}) {
         EXPECT_TRUE(std::filesystem::is_directory(root() / folder)) << folder;
     }
-    EXPECT_THAT(file("logs.txt"), HasSubstr("1.21.44\n"));
+    EXPECT_THAT(file("logs.txt"), AllOf(HasSubstr("1.21.44\n"), Not(HasSubstr("No hook"))));
     EXPECT_EQ(config().at("FPS").at("enabled"), false);
     EXPECT_EQ(config().at("prefix"), ".");
     EXPECT_THAT(clientTexts(), ElementsAre(StartsWith("Velmor is on."),
@@ -206,6 +208,8 @@ TEST_F(LifecycleTest, ASignatureThatIsMissingCostsItsFeatureAlone) {
     run("run 1");
     EXPECT_THAT(clientTexts(), Contains(StartsWith("[FPS: "))) << "no key reaches the client, all else does";
     EXPECT_THAT(run("query input").at("events").dump(), HasSubstr("70"));
+    EXPECT_THAT(file("logs.txt"), HasSubstr("No hook on a8ee5edaf955de24: it was not found\n"))
+        << "named by the hash of its name";
 }
 
 } // namespace

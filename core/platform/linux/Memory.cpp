@@ -1,5 +1,7 @@
 #include "core/platform/Memory.h"
 
+#include "core/platform/linux/SystemCall.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -89,8 +91,7 @@ const MemoryRegion* MemoryMap::findOverlap(AddressRange range) const {
 }
 
 std::uintptr_t pageSize() {
-    static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    return size;
+    return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
 }
 
 std::uintptr_t allocationGranularity() {
@@ -109,7 +110,8 @@ bool isReadable(const void* address, std::size_t size) {
     if (begin == 0 || begin > highestApplicationAddress() || size > highestApplicationAddress() - begin) {
         return false;
     }
-    for (auto at = begin & ~(step - 1); at < begin + size; at = (at & ~(pageSize() - 1)) + pageSize()) {
+    const auto page = pageSize();
+    for (auto at = begin & ~(step - 1); at < begin + size; at = (at & ~(page - 1)) + page) {
         // The system reads 8 bytes there before it finds that the first argument is nonsense, and changes nothing.
         if (syscall(SYS_rt_sigprocmask, ~0, at, nullptr, step) == 0 || errno == EFAULT) {
             return false;
@@ -137,10 +139,11 @@ void releaseMemory(void* address, std::size_t size) {
 }
 
 WritableCode::WritableCode(const MemoryMap& map, std::span<const AddressRange> ranges) {
+    const auto page = pageSize();
     std::vector<AddressRange> pages;
     pages.reserve(ranges.size());
     for (const auto& range : ranges) {
-        pages.push_back({range.begin & ~(pageSize() - 1), (range.end + pageSize() - 1) & ~(pageSize() - 1)});
+        pages.push_back({range.begin & ~(page - 1), (range.end + page - 1) & ~(page - 1)});
     }
     std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) { return a.begin < b.begin; });
 
@@ -179,20 +182,19 @@ void WritableCode::lock() {
     }
 }
 
-void copyToCode(void* code, const void* bytes, std::size_t size) {
+VELMOR_PLAIN_CODE void copyToCode(void* code, const void* bytes, std::size_t size) {
     asm volatile("rep movsb" : "+D"(code), "+S"(bytes), "+c"(size) : : "memory");
 }
 
-void storeToCode(void* code, std::uint64_t bytes) {
+VELMOR_PLAIN_CODE void storeToCode(void* code, std::uint64_t bytes) {
     asm volatile("movq %0, (%1)" : : "r"(bytes), "r"(code) : "memory");
 }
 
-void publishCode() {
-    // Asking for it once makes the process known to the system as one that changes its code.
-    static const bool registered =
-        syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED_SYNC_CORE, 0, 0) == 0;
-    if (registered) {
-        syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED_SYNC_CORE, 0, 0);
+VELMOR_PLAIN_CODE void publishCode() {
+    if (systemCall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED_SYNC_CORE) == -EPERM) {
+        // The process isn't known to the system yet as one that changes its code.
+        systemCall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED_SYNC_CORE);
+        systemCall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED_SYNC_CORE);
     }
 }
 

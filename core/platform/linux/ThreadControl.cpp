@@ -1,16 +1,14 @@
 #include "core/platform/ThreadControl.h"
 
-#include <array>
+#include "core/platform/linux/SystemCall.h"
+
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <csignal>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/futex.h>
 #include <mutex>
-#include <string_view>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -18,13 +16,7 @@
 // How threads are held: each gets a signal whose handler registers the thread and then sleeps on `gate` until it opens.
 //
 // The handler runs in threads that may be anywhere, inside a sanitizer's runtime too, and the holder works while others
-// may own any lock. So neither may be instrumented, and both go to the system by plain system calls: a sanitizer puts
-// off signals and locks inside its own version of the library's calls.
-#ifdef __clang__
-#define VELMOR_PLAIN_CODE __attribute__((noinline, disable_sanitizer_instrumentation, no_sanitize("undefined")))
-#else
-#define VELMOR_PLAIN_CODE __attribute__((noinline, no_sanitize("address", "undefined", "thread")))
-#endif
+// may own any lock. So both are plain code: core/platform/PlainCode.h.
 
 extern "C" void velmorSignalReturn();
 asm(R"(
@@ -58,9 +50,10 @@ HeldThread held[maxThreads]; ///< Of the last hold. Once it is over, only the id
 
 // The holder's own, guarded by `holderLock`.
 std::mutex holderLock;
-int holdSignal = 0;                      ///< 0 while no handler is installed.
-std::array<pid_t, maxThreads> signalled; ///< In this hold; after it, those that never came to the gate.
+int holdSignal = 0;          ///< 0 while no handler is installed.
+pid_t signalled[maxThreads]; ///< In this hold; after it, those that never came to the gate.
 std::size_t signalledCount = 0;
+std::uint64_t ownMask = 0; ///< The signals that the holder refused before.
 
 /// The kernel's own form of a signal's action.
 struct KernelAction {
@@ -71,18 +64,6 @@ struct KernelAction {
 };
 
 KernelAction previousAction{};
-
-VELMOR_PLAIN_CODE long systemCall(long number, long a = 0, long b = 0, long c = 0, long d = 0) {
-    register long fourth asm("r10") = d;
-    long result;
-    asm volatile("syscall" : "=a"(result) : "a"(number), "D"(a), "S"(b), "d"(c), "r"(fourth) : "rcx", "r11", "memory");
-    return result;
-}
-
-template <typename T>
-VELMOR_PLAIN_CODE long asArgument(T* pointer) {
-    return static_cast<long>(reinterpret_cast<std::uintptr_t>(pointer));
-}
 
 VELMOR_PLAIN_CODE void sleepWhile(int& word, int value, const timespec* limit = nullptr) {
     systemCall(SYS_futex, asArgument(&word), FUTEX_WAIT_PRIVATE, value, asArgument(limit));
@@ -118,16 +99,14 @@ VELMOR_PLAIN_CODE long setAction(int signal, const KernelAction* action, KernelA
 }
 
 /// In a held thread no other handler runs, and a second signal of this kind comes only after the first is dealt with.
-KernelAction holdingAction() {
+VELMOR_PLAIN_CODE KernelAction holdingAction() {
     constexpr unsigned long restorerGiven = 0x04000000;
     return {waitAtGate, SA_SIGINFO | SA_RESTART | SA_ONSTACK | restorerGiven, velmorSignalReturn, ~std::uint64_t{0}};
 }
 
-KernelAction ignoringAction() {
-    KernelAction ignore{};
-    const auto handler = SIG_IGN;
-    std::memcpy(&ignore.handler, &handler, sizeof handler);
-    return ignore;
+VELMOR_PLAIN_CODE KernelAction ignoringAction() {
+    const auto ignore = reinterpret_cast<std::uintptr_t>(SIG_IGN);
+    return {reinterpret_cast<decltype(KernelAction::handler)>(ignore), 0, nullptr, 0};
 }
 
 /// Takes the first of the upper signals that nobody handles.
@@ -155,36 +134,62 @@ struct ThreadState {
     bool pending{};     ///< The signal is still under way to it.
 
     /// It won't come to the gate now, but it can't run on past the signal either, or never takes it.
-    [[nodiscard]] bool outOfReach() const { return gone || unreachable || (blocks && pending); }
+    [[nodiscard]] VELMOR_PLAIN_CODE bool outOfReach() const { return gone || unreachable || (blocks && pending); }
 };
 
-/// The bit of the signal in a field of 16 digits, the highest signals first.
-bool hasSignal(std::string_view status, std::string_view field) {
-    const auto at = status.find(field);
-    if (at == status.npos) {
-        return false;
+/// Copies `text` without its end, and gives the place behind it.
+VELMOR_PLAIN_CODE char* append(char* to, const char* text) {
+    while (*text != '\0') {
+        *to++ = *text++;
     }
-    const char* const digits = status.data() + at + field.size();
+    return to;
+}
+
+VELMOR_PLAIN_CODE char* append(char* to, pid_t number) {
+    if (number >= 10) {
+        to = append(to, number / 10);
+    }
+    *to = static_cast<char>('0' + number % 10);
+    return to + 1;
+}
+
+/// What stands behind `field` in `status`; null if it isn't there.
+VELMOR_PLAIN_CODE const char* valueOf(const char* field, const char* status) {
+    for (; *status != '\0'; ++status) {
+        std::size_t same = 0;
+        while (field[same] != '\0' && field[same] == status[same]) {
+            ++same;
+        }
+        if (field[same] == '\0') {
+            return status + same;
+        }
+    }
+    return nullptr;
+}
+
+/// The bit of the signal in a field of 16 digits, the highest signals first.
+VELMOR_PLAIN_CODE bool hasSignal(const char* status, const char* field) {
     std::uint64_t mask = 0;
-    std::from_chars(digits, status.data() + status.size(), mask, 16);
+    for (const char* digit = valueOf(field, status); digit != nullptr && *digit > ' '; ++digit) {
+        mask = mask << 4 | static_cast<std::uint64_t>(*digit <= '9' ? *digit - '0' : *digit - 'a' + 10);
+    }
     return (mask >> (holdSignal - 1) & 1) != 0;
 }
 
-ThreadState stateOf(pid_t id) {
-    std::array<char, 48> path{"/proc/self/task/"};
-    std::memcpy(std::to_chars(path.data() + 16, path.data() + 40, id).ptr, "/status", 8);
-    const long file = systemCall(SYS_openat, AT_FDCWD, asArgument(path.data()), O_RDONLY | O_CLOEXEC);
+VELMOR_PLAIN_CODE ThreadState stateOf(pid_t id) {
+    char path[48];
+    *append(append(append(path, "/proc/self/task/"), id), "/status") = '\0';
+    const long file = systemCall(SYS_openat, AT_FDCWD, asArgument(&path[0]), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return {.gone = true};
     }
-    std::array<char, 4096> text{};
-    const long size = systemCall(SYS_read, file, asArgument(text.data()), text.size());
+    char status[4096];
+    const long size = systemCall(SYS_read, file, asArgument(&status[0]), sizeof status - 1);
     systemCall(SYS_close, file);
+    status[size > 0 ? size : 0] = '\0';
 
-    constexpr std::string_view stateField = "\nState:\t"; // then a letter
-    const std::string_view status{text.data(), size > 0 ? static_cast<std::size_t>(size) : 0};
-    const auto state = status.find(stateField);
-    const char letter = state + stateField.size() < status.size() ? status[state + stateField.size()] : 'X';
+    const char* const state = valueOf("\nState:\t", status);
+    const char letter = state != nullptr ? *state : 'X';
     return {.gone = letter == 'Z' || letter == 'X',
             .running = letter == 'R',
             .unreachable = letter == 'D',
@@ -258,7 +263,7 @@ VELMOR_PLAIN_CODE std::int64_t nowNanoseconds() {
 }
 
 /// Sleeps until a thread arrives, or for a moment. False if none did.
-bool sawArrival() {
+VELMOR_PLAIN_CODE bool sawArrival() {
     constexpr timespec moment{0, 200'000};
     const int seen = __atomic_load_n(&arrivals, __ATOMIC_SEQ_CST);
     if (seen < static_cast<int>(signalledCount)) {
@@ -268,7 +273,7 @@ bool sawArrival() {
 }
 
 /// Waits until every signalled thread stands still. False if one doesn't in time.
-bool waitForSignalled(std::int64_t deadline) {
+VELMOR_PLAIN_CODE bool waitForSignalled(std::int64_t deadline) {
     while (sawArrival()) {
     }
     // Asking the system about a thread is slow, so only now, about those that are left.
@@ -294,6 +299,21 @@ void waitFor(pid_t id, Condition done) {
     }
 }
 
+/// A handler of the game's on this thread might want a lock that a held one owns, so its signals wait; but for those
+/// by which the processor reports a fault, which can't.
+VELMOR_PLAIN_CODE void refuseSignals() {
+    constexpr int faults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+    std::uint64_t refused = ~std::uint64_t{0};
+    for (const int fault : faults) {
+        refused &= ~(std::uint64_t{1} << (fault - 1));
+    }
+    systemCall(SYS_rt_sigprocmask, SIG_BLOCK, asArgument(&refused), asArgument(&ownMask), sizeof refused);
+}
+
+VELMOR_PLAIN_CODE void takeSignalsAgain() {
+    systemCall(SYS_rt_sigprocmask, SIG_SETMASK, asArgument(&ownMask), 0, sizeof ownMask);
+}
+
 /// Waits until the threads of the last hold have come back from the handler. Before that they are inside this code, and
 /// where they really stand can't be seen.
 void waitForReturns() {
@@ -307,8 +327,10 @@ void waitForReturns() {
     __atomic_store_n(&places, 0, __ATOMIC_SEQ_CST);
 }
 
-bool holdAll() {
+/// letGo() has to follow in any case.
+VELMOR_PLAIN_CODE bool holdAll() {
     waitForReturns();
+    refuseSignals();
     __atomic_store_n(&arrivals, 0, __ATOMIC_SEQ_CST);
     signalledCount = 0;
     __atomic_fetch_add(&gate, 1, __ATOMIC_SEQ_CST);
@@ -325,7 +347,7 @@ bool holdAll() {
     return listing == Listing::NothingNew;
 }
 
-void letGo() {
+VELMOR_PLAIN_CODE void letGo() {
     std::size_t missing = 0;
     for (std::size_t i = 0; i < signalledCount; ++i) {
         if (!hasArrived(signalled[i])) {
@@ -343,6 +365,7 @@ void letGo() {
     }
     __atomic_fetch_add(&gate, 1, __ATOMIC_SEQ_CST);
     wakeSleepers(gate);
+    takeSignalsAgain();
 }
 
 /// A thread that took the signal out of its queue just before letGo() emptied it may not have reached the handler yet.
@@ -355,7 +378,7 @@ void waitForStragglers() {
 
 } // namespace
 
-HeldThreads::HeldThreads() {
+VELMOR_PLAIN_CODE HeldThreads::HeldThreads() {
     holderLock.lock();
     if (installHandler()) {
         holding_ = holdAll();
@@ -368,14 +391,14 @@ HeldThreads::HeldThreads() {
     }
 }
 
-HeldThreads::~HeldThreads() {
+VELMOR_PLAIN_CODE HeldThreads::~HeldThreads() {
     if (holding_) {
         letGo();
         holderLock.unlock();
     }
 }
 
-std::size_t HeldThreads::count() const {
+VELMOR_PLAIN_CODE std::size_t HeldThreads::count() const {
     return placesTaken();
 }
 
@@ -391,10 +414,11 @@ VELMOR_PLAIN_CODE void HeldThreads::setInstructionPointer(std::size_t index, std
     held[index].context->uc_mcontext.gregs[REG_RIP] = static_cast<greg_t>(address);
 }
 
-bool HeldThreads::anyInside(std::span<const AddressRange> ranges) const {
+VELMOR_PLAIN_CODE bool HeldThreads::anyInside(const AddressRange* ranges, std::size_t rangeCount) const {
     for (std::size_t i = 0; i < count(); ++i) {
-        for (const auto& range : ranges) {
-            if (range.contains(instructionPointer(i))) {
+        const auto at = instructionPointer(i);
+        for (const auto* range = ranges; range != ranges + rangeCount; ++range) {
+            if (at >= range->begin && at < range->end) {
                 return true;
             }
         }

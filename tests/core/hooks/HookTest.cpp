@@ -1,13 +1,16 @@
 #include "core/hooks/Hook.h"
 
+#include "core/hooks/CodePatch.h"
 #include "core/hooks/DetourGuard.h"
 #include "core/hooks/HookLibrary.h"
+#include "core/hooks/NearMemory.h"
 #include "core/platform/Memory.h"
 #include "tests/core/hooks/Targets.h"
 
 #include <cstring>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <sys/mman.h>
 #include <vector>
@@ -99,25 +102,46 @@ constexpr const char* movable[] = {
     "loopsAtOnce", "branchesBackLater"};
 INSTANTIATE_TEST_SUITE_P(Hooks, MovableTest, testing::ValuesIn(movable), nameOf);
 
-class RefusedTest : public HookTest, public testing::WithParamInterface<const char*> {};
+struct Refused {
+    const char* name;
+    HookRefusal why;
 
-TEST_P(RefusedTest, StaysAsItIs) {
-    auto* const function = address(target(GetParam()));
+    friend void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
+};
+
+class RefusedTest : public HookTest, public testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedTest, StaysAsItIsAndSaysWhy) {
+    auto* const function = address(target(GetParam().name));
     ASSERT_NE(function, nullptr);
     const auto before = bytesAt(function);
     slot.store(makeHook(function, address(markingDetour)));
     ASSERT_NE(slot.get(), nullptr);
     EXPECT_EQ(slot.get()->trampoline, nullptr);
+    EXPECT_EQ(slot.get()->refusal, GetParam().why);
+    EXPECT_NE(textOf(slot.get()->refusal), "");
     switchAllHooks(HookState::Enabled);
     enableHook(function);
     EXPECT_EQ(bytesAt(function), before);
 }
 
-constexpr const char* refused[] = {"tooShort",          "tooShortAfterOne", "shortJumpIntoCode", "loopToStart",
-                                   "loopToSecond",      "lateLoopToSecond", "breakpoint",        "callsThroughRegister",
-                                   "asksForItsAddress", "branchesWithin",   "notAnInstruction",  "transaction",
-                                   "prefixedJump"};
-INSTANTIATE_TEST_SUITE_P(Hooks, RefusedTest, testing::ValuesIn(refused), nameOf);
+constexpr Refused refused[] = {
+    {"tooShort", HookRefusal::TooShort},
+    {"tooShortAfterOne", HookRefusal::TooShort},
+    {"shortJumpIntoCode", HookRefusal::BranchesBack},
+    {"loopToStart", HookRefusal::BranchesBack},
+    {"loopToSecond", HookRefusal::BranchesBack},
+    {"lateLoopToSecond", HookRefusal::BranchesBack},
+    {"branchesWithin", HookRefusal::BranchesBack},
+    {"callsThroughRegister", HookRefusal::CallsWithin},
+    {"breakpoint", HookRefusal::Breakpoint},
+    {"notAnInstruction", HookRefusal::NoInstruction},
+    {"asksForItsAddress", HookRefusal::Immovable},
+    {"transaction", HookRefusal::Immovable},
+    {"prefixedJump", HookRefusal::Immovable},
+};
+INSTANTIATE_TEST_SUITE_P(Hooks, RefusedTest, testing::ValuesIn(refused),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 TEST_F(HookTest, AFunctionThatOnlyReturnsIsHookedIntoItsPadding) {
     slot.store(makeHook(address(shortWithPadding), address(+[](long) { return mark; })));
@@ -136,13 +160,14 @@ TEST_F(HookTest, TargetsThatAreNoCodeGiveARecordWithoutTrampoline) {
     const struct {
         const char* name;
         void* target;
+        HookRefusal why;
     } rows[] = {
-        {"null", nullptr},
-        {"the lowest page", reinterpret_cast<void*>(0x10)},
-        {"no address of a program", reinterpret_cast<void*>(~std::uintptr_t{3})},
-        {"a page without access", page + pageSize()},
-        {"code that ends with the page", page + pageSize() - 4},
-        {"data", data},
+        {"null", nullptr, HookRefusal::NoAddress},
+        {"the lowest page", reinterpret_cast<void*>(0x10), HookRefusal::NotReadable},
+        {"no address of a program", reinterpret_cast<void*>(~std::uintptr_t{3}), HookRefusal::NotReadable},
+        {"a page without access", page + pageSize(), HookRefusal::NotReadable},
+        {"code that ends with the page", page + pageSize() - 4, HookRefusal::NotReadable},
+        {"data", data, HookRefusal::NotCode},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -150,6 +175,7 @@ TEST_F(HookTest, TargetsThatAreNoCodeGiveARecordWithoutTrampoline) {
         ASSERT_NE(slot.get(), nullptr);
         EXPECT_EQ(slot.get()->target, row.target);
         EXPECT_EQ(slot.get()->trampoline, nullptr);
+        EXPECT_EQ(slot.get()->refusal, row.why);
     }
     switchAllHooks(HookState::Enabled);
     munmap(page, 2 * pageSize());
@@ -187,7 +213,7 @@ TEST_F(HookTest, BytesThatSomebodyElseWroteAreLeftAlone) {
     std::memcpy(site, address(addSeven), 8);
     slot.store(makeHook(site, address(markingDetour)));
     otherSlot.store(makeHook(static_cast<std::byte*>(site) + 4, address(otherDetour)));
-    EXPECT_EQ(otherSlot.trampoline<Function>(), nullptr) << "two jumps can't share a byte";
+    EXPECT_EQ(otherSlot.get()->refusal, HookRefusal::OverlapsAnother) << "two jumps can't share a byte";
     switchAllHooks(HookState::Enabled);
     std::memset(site, 0x90, 8);
     switchAllHooks(HookState::Disabled);
@@ -196,6 +222,93 @@ TEST_F(HookTest, BytesThatSomebodyElseWroteAreLeftAlone) {
     munmap(site, pageSize());
     switchAllHooks(HookState::Disabled);
 }
+
+/// Somebody else's hook on a function that starts with a jump: it adds 100 to the argument, and goes on where that jump
+/// led.
+class ForeignHook {
+public:
+    explicit ForeignHook(void* target)
+        : target_{static_cast<std::byte*>(target)}, code_{static_cast<std::byte*>(allocateNear(target))},
+          replaced_{bytesAt(target, jumpLength)} {
+        std::int32_t distance{};
+        std::memcpy(&distance, &replaced_[1], sizeof distance);
+        constexpr unsigned char add[]{0x48, 0x83, 0xc7, 0x64};
+        std::memcpy(code_, add, sizeof add);
+        writeJump(code_ + sizeof add, target_ + jumpLength + distance);
+        writeJump(target_, code_);
+    }
+    ForeignHook(const ForeignHook&) = delete;
+    ForeignHook& operator=(const ForeignHook&) = delete;
+    /// Puts back what it found.
+    ~ForeignHook() {
+        writeCode(target_, replaced_.data(), replaced_.size());
+        freeNear(code_);
+    }
+
+private:
+    static constexpr std::size_t jumpLength = 5;
+
+    static void writeJump(std::byte* from, const std::byte* to) {
+        const auto distance = static_cast<std::int32_t>(to - (from + jumpLength));
+        std::byte jump[jumpLength]{std::byte{0xe9}};
+        std::memcpy(&jump[1], &distance, sizeof distance);
+        writeCode(from, jump, sizeof jump);
+    }
+
+    std::byte* target_;
+    std::byte* code_;
+    std::vector<std::byte> replaced_;
+};
+
+class ForeignHookTest : public HookTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ForeignHookTest, OnTopOfOursGoesOnWithoutUs) {
+    auto* const function = target(GetParam());
+    const auto original = bytesAt(address(function));
+    slot.store(makeHook(address(function), address(markingDetour)));
+    switchAllHooks(HookState::Enabled);
+    {
+        const ForeignHook foreign{address(function)};
+        const auto foreignBytes = bytesAt(address(function));
+        EXPECT_EQ(call(function, 1), 108 + mark);
+        for (int life = 0; life < 2; ++life) {
+            SCOPED_TRACE(life);
+            switchAllHooks(HookState::Disabled);
+            EXPECT_EQ(call(function, 1), 108) << "off, though our jump can't be taken back";
+            switchAllHooks(HookState::Enabled);
+            EXPECT_EQ(call(function, 1), 108 + mark);
+            hookLibraryUninit();
+            waitUntilHooksUnused({});
+            EXPECT_EQ(call(function, 1), 108);
+            EXPECT_EQ(bytesAt(address(function)), foreignBytes);
+            hookLibraryInit();
+            slot.store(makeHook(address(function), address(markingDetour)));
+            switchAllHooks(HookState::Enabled);
+        }
+        hookLibraryUninit();
+        waitUntilHooksUnused({});
+    }
+    EXPECT_EQ(call(function, 1), 8) << "our jump of the first time is back";
+    writeCode(address(function), original.data(), original.size());
+}
+
+TEST_P(ForeignHookTest, ThatCameAndWentLeavesNoJumpOfOursBehind) {
+    auto* const function = target(GetParam());
+    const auto original = bytesAt(address(function));
+    slot.store(makeHook(address(function), address(markingDetour)));
+    switchAllHooks(HookState::Enabled);
+    {
+        const ForeignHook foreign{address(function)};
+        switchAllHooks(HookState::Disabled);
+    }
+    EXPECT_EQ(call(function, 1), 8) << "our jump is back, but we are off";
+    switchAllHooks(HookState::Enabled);
+    EXPECT_EQ(call(function, 1), 8 + mark);
+    switchAllHooks(HookState::Disabled);
+    EXPECT_EQ(bytesAt(address(function)), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, ForeignHookTest, testing::Values("taggedJump", "manySmall"), nameOf);
 
 TEST_F(HookTest, NothingIsLeftAfterwardsAndItCanStartAgain) {
     for (int round = 0; round < 3; ++round) {
@@ -207,7 +320,7 @@ TEST_F(HookTest, NothingIsLeftAfterwardsAndItCanStartAgain) {
 
         hookLibraryUninit();
         EXPECT_EQ(call(framePointer, 1), 8);
-        EXPECT_EQ(makeHook(address(manySmall), address(markingDetour))->trampoline, nullptr);
+        EXPECT_EQ(makeHook(address(manySmall), address(markingDetour))->refusal, HookRefusal::NoLibrary);
         EXPECT_TRUE(isReadable(trampoline, 1)) << "somebody may still be in it";
         waitUntilHooksUnused({});
         EXPECT_FALSE(isReadable(trampoline, 1));

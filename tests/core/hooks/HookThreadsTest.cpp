@@ -131,6 +131,40 @@ TEST_F(HookThreadsTest, PatchesUnderThreadsThatRunThroughThem) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(HookThreadsTest, PatchesAndSwitchesOnSeveralThreadsAreMadeOneAfterTheOther) {
+    std::atomic<int> ready{0};
+    const auto run = [&](auto change) {
+        ++ready;
+        waitUntil([&] { return ready == 3; }); // The first use of everything is part of the test.
+        for (int round = 0; round < 200; ++round) {
+            change();
+        }
+    };
+    // On one page with all targets.
+    auto* const site = static_cast<std::byte*>(address(patchSite)) + 3;
+    std::array<std::byte, 4> original{};
+    std::memcpy(original.data(), site, original.size());
+    threads.emplace_back(run, [&] { writeCode(site, original.data(), original.size()); });
+    threads.emplace_back(run, [&] {
+        std::array<std::byte, 4> bytes{};
+        readCode(site, bytes.data(), bytes.size());
+        wrong += bytes != original ? 1 : 0;
+    });
+    run([&] {
+        enableHook(address(taggedJump));
+        disableHook(address(taggedJump));
+        switchAllHooks(HookState::Enabled);
+        switchAllHooks(HookState::Disabled);
+    });
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    threads.clear();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(patchSite(1), 8);
+    EXPECT_EQ(MemoryMap::read().find(reinterpret_cast<std::uintptr_t>(site))->access, Access::Read | Access::Execute);
+}
+
 /// Waits until `thread` sleeps in the system: it can't tell us itself.
 void waitUntilAsleep(pid_t thread) {
     const auto path = "/proc/self/task/" + std::to_string(thread) + "/stat";
@@ -218,6 +252,21 @@ TEST_F(HookThreadsTest, HeldThreadsStandStillAndThenGoOn) {
     waitUntil([&] { return steps != second; });
 }
 
+/// A handler of the game's might want what a held thread owns.
+TEST_F(HookThreadsTest, ASignalToTheHolderWaitsUntilTheThreadsGoOn) {
+    static std::atomic<bool> handled{false};
+    signal(SIGUSR1, [](int) { handled.store(true, std::memory_order_relaxed); });
+    bool early = false;
+    {
+        const HeldThreads held;
+        ASSERT_TRUE(held);
+        raise(SIGUSR1);
+        early = handled.load(std::memory_order_relaxed);
+    }
+    EXPECT_FALSE(early);
+    EXPECT_TRUE(handled);
+}
+
 std::atomic<bool> insideOriginal;
 std::atomic<bool> leaveOriginal;
 long blockingTarget(long argument) {
@@ -284,7 +333,7 @@ TEST_F(HookThreadsTest, TheLastStepWaitsForAThreadInTheLibraryThatNoGuardCounts)
                                    reinterpret_cast<std::uintptr_t>(spinsUntilSetEnd)};
         while (true) {
             const HeldThreads held;
-            if (held && held.anyInside({&library, 1})) {
+            if (held && held.anyInside(&library, 1)) {
                 break;
             }
         }

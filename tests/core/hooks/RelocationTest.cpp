@@ -23,15 +23,18 @@ TEST(RelocationTest, DistancesThatDontFitFromThereAreRefused) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto code = std::as_bytes(std::span{row.bytes});
-        EXPECT_TRUE(relocate(code, home, home + gibibyte / 2));
-        EXPECT_FALSE(relocate(code, home, home - 3 * gibibyte));
+        Relocation moved;
+        EXPECT_EQ(relocate(code, home, home + gibibyte / 2, moved), HookRefusal::None);
+        EXPECT_EQ(relocate(code, home, home - 3 * gibibyte, moved), HookRefusal::OutOfReach);
     }
 }
 
 TEST(RelocationTest, StartsThatEndBeforeTheirInstructionDoesAreRefused) {
     const std::vector<unsigned char> load{0x48, 0x8b, 0x05, 0x00, 0x00, 0x00, 0x70};
     for (std::size_t size = 0; size < load.size(); ++size) {
-        EXPECT_FALSE(relocate(std::as_bytes(std::span{load}).first(size), home, home)) << size;
+        Relocation moved;
+        EXPECT_EQ(relocate(std::as_bytes(std::span{load}).first(size), home, home, moved), HookRefusal::NoInstruction)
+            << size;
     }
 }
 
