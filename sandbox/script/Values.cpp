@@ -112,6 +112,14 @@ void setSystemTime(Game& /*game*/, const Value& value) {
     clock::setSystemMilliseconds(value.get<std::int64_t>());
 }
 
+void setWebServer(Game& /*game*/, const Value& value) {
+    const std::string address = readText(value);
+    if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
+        throw ScriptError("expected an address such as http://127.0.0.1:8080: " + address);
+    }
+    services::setWebServer(address);
+}
+
 void setUser(Game& game, const Value& value) {
     if (value.is_null()) {
         game.client.user.reset();
@@ -280,6 +288,8 @@ const std::vector<ScriptValue>& scriptValues() {
         {"game.version", "4 whole numbers", "package version: major, minor, build, revision", setVersion, getVersion},
         {"time.system", "whole number", "system clock, in milliseconds since 1970", setSystemTime,
          [](Game&) { return Json(clock::systemMilliseconds()); }},
+        {"web.server", "text", "where web requests go, such as http://127.0.0.1:8080; empty: each to its own server",
+         setWebServer, [](Game&) { return Json(platformServices.webServer()); }},
         NUMBER_VALUE("timers.game", "game ticks in a second", g.gameTimer.ticksPerSecond, 1, 1000),
         {"user.name", "text or null", "display name of the signed-in user; null: nobody is", setUser,
          [](Game& g) { return g.client.user ? Json(g.client.user->displayName) : Json(nullptr); }},

@@ -113,6 +113,10 @@ void LoopbackServer::answer(int connection) {
     while (connected && reply.then == Reply::Then::Repeat) {
         connected = sendAll(connection, reply.bytes);
     }
+    for (std::size_t at = 0; connected && reply.then == Reply::Then::Drip; at = (at + 1) % reply.bytes.size()) {
+        pollfd stop{stopping[0], POLLIN, 0};
+        connected = poll(&stop, 1, 5) == 0 && sendAll(connection, {&reply.bytes[at], 1});
+    }
     if (connected && reply.then == Reply::Then::Hold) {
         static_cast<void>(waitReadable(connection));
     }
