@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cassert>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -81,7 +81,11 @@ void LoopbackServer::waitForRequests(std::size_t count) const {
 
 bool LoopbackServer::waitReadable(int socket) const {
     pollfd waited[]{{socket, POLLIN, 0}, {stopping[0], POLLIN, 0}};
-    return poll(waited, 2, -1) > 0 && waited[1].revents == 0;
+    int ready = 0;
+    do {
+        ready = poll(waited, 2, -1);
+    } while (ready < 0 && errno == EINTR); // a client in this process signals all threads
+    return ready > 0 && waited[1].revents == 0;
 }
 
 void LoopbackServer::serve() {
