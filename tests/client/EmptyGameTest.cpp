@@ -36,8 +36,8 @@ TEST_F(EmptyGameTest, WhereNothingIsFoundTheClientWaitsUntilItMayGo) {
     EXPECT_FALSE(std::filesystem::exists(root() / "Configs" / "default.conf"));
 }
 
-TEST_F(EmptyGameTest, NorDoesItWaitForANameThatIsBeingLookedUp) {
-    for (const char* way : {"exit", "close"}) {
+TEST_F(EmptyGameTest, TheClientGoesWithoutWaitingForALookUp) {
+    for (const char* way : {"eject", "close", "exit"}) {
         EXPECT_EQ(play("", way, "http://unanswered.test"), 0) << way;
     }
 }
