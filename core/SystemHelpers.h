@@ -7,7 +7,7 @@
 
 namespace velmor {
 
-/// The body of the answer, whatever its status; empty if there is none. Blocks for as long as the server takes.
+/// The body of the answer, whatever its status; empty if there is none. Blocks, see core/platform/Web.h.
 [[nodiscard]] std::string httpGet(const std::string& url);
 
 void copyToClipboard(std::string_view text);

@@ -3,18 +3,23 @@
 #include "commands/client/RequireModule.h"
 #include "modules/gameplay/chat/Nick.h"
 
+#include <string_view>
+
 namespace velmor {
 namespace {
 
 /// A nickname is drawn italic, behind a code of its own that resets the style too.
-std::string keepItalic(std::string text) {
+std::string keepItalic(std::string_view text) {
     constexpr std::string_view reset = chatColor::reset;
     constexpr std::string_view italic = "§o";
-    for (std::size_t place = text.find(reset); place != std::string::npos; place = text.find(reset, place)) {
-        place += reset.size();
-        text.insert(place, italic);
+    std::string italicText;
+    for (std::size_t place = text.find(reset); place != std::string_view::npos; place = text.find(reset)) {
+        italicText += text.substr(0, place + reset.size());
+        italicText += italic;
+        text.remove_prefix(place + reset.size());
     }
-    return text;
+    italicText += text;
+    return italicText;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace velmor {
 namespace {
@@ -21,16 +22,18 @@ constexpr std::size_t wordsOfPlainAdd = 3;
 constexpr std::size_t wordsOfFullAdd = 6;
 
 /// Takes out the game's formatting codes: a section sign and the letter or digit behind it.
-std::string withoutFormatting(const std::string& text) {
+std::string withoutFormatting(std::string_view text) {
     constexpr std::string_view sign = "§";
-    std::string plain = text;
-    for (std::size_t place = plain.find(sign); place != std::string::npos; place = plain.find(sign, place)) {
-        plain.erase(place, sign.size());
+    std::string plain;
+    for (std::size_t place = text.find(sign); place != std::string_view::npos; place = text.find(sign)) {
+        plain += text.substr(0, place);
+        text.remove_prefix(place + sign.size());
         // Not half of a longer character.
-        if (place < plain.size() && static_cast<unsigned char>(plain[place]) < 0x80) {
-            plain.erase(place, 1);
+        if (!text.empty() && static_cast<unsigned char>(text.front()) < 0x80) {
+            text.remove_prefix(1);
         }
     }
+    plain += text;
     return plain;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/base/Scrambled.h"
 #include "core/detours/ChatDetours.h"
+#include "core/detours/ConnectionDetours.h"
 #include "core/detours/FrameDetours.h"
 #include "core/detours/GameHook.h"
 #include "core/detours/GamepadDetours.h"
@@ -31,6 +32,7 @@ void installSignatureHooks() {
     installHook<game::gamepadTriggerEvent, detourGamepadTrigger>();
     installHook<game::cursorIsHidden, detourCursor>();
     installHook<game::rebuildChatSuggestions, detourChatSuggest>();
+    installHook<game::connectToServer, detourConnect>();
 }
 
 } // namespace

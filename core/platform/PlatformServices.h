@@ -20,6 +20,9 @@ struct PlatformServices {
     bool (*runOnUiThread)(void (*task)(void*), void* argument);
     /// Puts plain text on the clipboard.
     void (*setClipboardText)(const char* text, size_t length);
+    /// A base address such as http://127.0.0.1:8080, which takes the place of scheme and host of every web request;
+    /// null or empty for none. Any thread. The text stays as it is while the process lives.
+    const char* (*webServer)(void);
 };
 
 } // extern "C"

@@ -1,13 +1,12 @@
 #include "sandbox/game/Connection.h"
 
+#include "sandbox/PrintJson.h"
 #include "sandbox/game/Packets.h"
-
-#include <nlohmann/json.hpp>
 
 namespace sandbox {
 
 void Sender::send(velmor::Packet* packet) {
-    sent.push_back({packet->getId(), fieldsOf(*packet).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+    sent.push_back({packet->getId(), print(fieldsOf(*packet))});
     if (connection_.serverAddress.empty() && packet->handler != nullptr) {
         // Not owned: the packet is its sender's.
         std::shared_ptr<velmor::Packet> borrowed(std::shared_ptr<void>(), packet);

@@ -48,8 +48,7 @@ void body_renderActor(void* /*renderer*/, std::shared_ptr<void>* /*model*/, Acto
             sandbox::appendTnt(list, origin, 0, 1, origin);
         } else {
             sandbox::appendActor(
-                list, {view.type, origin, actor->rotation.yaw, actor->rotation.pitch, stride, view.overlay, {}},
-                origin);
+                list, {view.type, origin, actor->rotation.yaw, actor->rotation.pitch, stride, view.overlay}, origin);
         }
     });
 }

@@ -1,14 +1,13 @@
 #include "sandbox/game/Packets.h"
 
 #include "core/host/Packets.h"
+#include "sandbox/PrintJson.h"
 #include "sandbox/game/Game.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace sandbox {
 namespace {
@@ -75,14 +74,14 @@ std::shared_ptr<velmor::Packet> makeOfClass(std::int32_t id) {
 
 void read(const json& value, std::string& field) {
     if (!value.is_string()) {
-        throw std::invalid_argument("expected a text: " + value.dump());
+        throw std::invalid_argument("expected a text: " + print(value));
     }
     field = value.get<std::string>();
 }
 
 void read(const json& value, bool& field) {
     if (!value.is_boolean()) {
-        throw std::invalid_argument("expected true or false: " + value.dump());
+        throw std::invalid_argument("expected true or false: " + print(value));
     }
     field = value.get<bool>();
 }
@@ -91,7 +90,7 @@ template <typename Integer>
 void read(const json& value, Integer& field) {
     if (!value.is_number_integer() || value < std::numeric_limits<Integer>::min() ||
         value > std::numeric_limits<Integer>::max()) {
-        throw std::invalid_argument("expected a whole number in range: " + value.dump());
+        throw std::invalid_argument("expected a whole number in range: " + print(value));
     }
     field = value.get<Integer>();
 }
@@ -152,7 +151,7 @@ void setFields(velmor::Packet& packet, const json& fields) {
     if (!isKnown) {
         dynamic_cast<Unknown&>(packet).fields = fields;
     } else if (used != fields.size()) {
-        throw std::invalid_argument("the packet has not all of these fields: " + fields.dump());
+        throw std::invalid_argument("the packet has not all of these fields: " + print(fields));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 
 namespace sandbox::services {
 namespace {
@@ -13,6 +14,9 @@ std::mutex lock;
 std::array<std::uint16_t, 4> version{1, 21, 4403, 0};
 std::string clipboard;
 void (*clipboardSink)(const std::string&){};
+/// All that were ever set: whoever was given one may still be reading it.
+std::set<std::string> webServers{""};
+auto webServerSet = webServers.begin();
 
 void packageVersion(std::uint16_t* out) {
     const std::lock_guard locked(lock);
@@ -25,6 +29,11 @@ void putOnClipboard(const char* text, std::size_t length) {
     if (clipboardSink != nullptr) {
         clipboardSink(clipboard);
     }
+}
+
+const char* webServerAddress() {
+    const std::lock_guard locked(lock);
+    return webServerSet->c_str();
 }
 
 } // namespace
@@ -44,9 +53,15 @@ void setClipboardSink(void (*sink)(const std::string&)) {
     clipboardSink = sink;
 }
 
+void setWebServer(const std::string& address) {
+    const std::lock_guard locked(lock);
+    webServerSet = webServers.insert(address).first;
+}
+
 } // namespace sandbox::services
 
 extern "C" __attribute__((visibility("default"), used)) const PlatformServices platformServices{
-    sandbox::clock::steadyNanoseconds, sandbox::clock::systemMilliseconds, sandbox::clock::sleepMilliseconds,
-    sandbox::services::packageVersion, sandbox::clock::runOnGameThread,    sandbox::services::putOnClipboard,
+    sandbox::clock::steadyNanoseconds,   sandbox::clock::systemMilliseconds, sandbox::clock::sleepMilliseconds,
+    sandbox::services::packageVersion,   sandbox::clock::runOnGameThread,    sandbox::services::putOnClipboard,
+    sandbox::services::webServerAddress,
 };

@@ -14,5 +14,7 @@ void setPackageVersion(const std::array<std::uint16_t, 4>& version);
 [[nodiscard]] std::string clipboardText();
 /// Where clipboard texts go besides; null for nowhere.
 void setClipboardSink(void (*sink)(const std::string& text));
+/// Such as http://127.0.0.1:8080: where all web requests of the process are to go. Empty: each to its own server.
+void setWebServer(const std::string& address);
 
 } // namespace sandbox::services

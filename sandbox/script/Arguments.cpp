@@ -18,6 +18,24 @@ nlohmann::json parse(std::string_view text) {
     return value;
 }
 
+/// What stands behind the `=` of a field: JSON, or the bytes of a text.
+nlohmann::json parseField(std::string_view text) {
+    constexpr std::string_view prefix = "hex:";
+    if (!text.starts_with(prefix)) {
+        return parse(text);
+    }
+    std::string bytes;
+    for (std::string_view rest = text.substr(prefix.size()); !rest.empty(); rest.remove_prefix(2)) {
+        unsigned char byte = 0;
+        const char* const start = rest.data();
+        if (rest.size() < 2 || std::from_chars(start, start + 2, byte, 16).ptr != start + 2) {
+            throw ScriptError("not bytes in hex: " + std::string(text));
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
 /// Where a JSON value that begins the text ends: at the first blank outside of strings and brackets.
 std::size_t valueLength(std::string_view text) {
     int depth = 0;
@@ -119,7 +137,7 @@ nlohmann::json Arguments::fields() {
         }
         rest_.remove_prefix(equals + 1);
         const std::size_t length = valueLength(rest_);
-        result[name] = parse(rest_.substr(0, length));
+        result[name] = parseField(rest_.substr(0, length));
         rest_.remove_prefix(length);
         skipBlanks();
     }

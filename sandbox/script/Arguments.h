@@ -28,7 +28,8 @@ public:
     /// The same with them.
     [[nodiscard]] std::string typedText();
     [[nodiscard]] nlohmann::json json();
-    /// NAME=VALUE ... up to the end of the line, the values in JSON; an object.
+    /// NAME=VALUE ... up to the end of the line, the values in JSON or hex:BYTES; an object, whose texts need not be
+    /// UTF-8 then.
     [[nodiscard]] nlohmann::json fields();
     /// Throws if something is left.
     void end() const;

@@ -37,8 +37,4 @@ Json toJson(const velmor::Matrix4& value) {
     return numbers;
 }
 
-std::string print(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 } // namespace sandbox

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/host/Geometry.h"
-
-#include <nlohmann/json.hpp>
+#include "sandbox/PrintJson.h"
 
 namespace sandbox {
 
@@ -14,8 +13,5 @@ using Json = nlohmann::ordered_json;
 [[nodiscard]] Json toJson(const velmor::Vec3& value);
 [[nodiscard]] Json toJson(const velmor::Color& value);
 [[nodiscard]] Json toJson(const velmor::Matrix4& value);
-
-/// On one line; bytes that are not UTF-8 are replaced.
-[[nodiscard]] std::string print(const Json& value);
 
 } // namespace sandbox

@@ -21,7 +21,7 @@ using Value = nlohmann::json;
 
 std::vector<float> readNumbers(const Value& value, std::size_t count, float minimum = -3e7F, float maximum = 3e7F) {
     if (!value.is_array() || value.size() != count) {
-        throw ScriptError("expected " + std::to_string(count) + " numbers: " + value.dump());
+        throw ScriptError("expected " + std::to_string(count) + " numbers: " + print(value));
     }
     std::vector<float> numbers;
     for (const Value& entry : value) {
@@ -107,9 +107,17 @@ Json getVersion(Game& /*game*/) {
 
 void setSystemTime(Game& /*game*/, const Value& value) {
     if (!value.is_number_integer() || value < 0 || value > 253402300799000) {
-        throw ScriptError("expected milliseconds since 1970: " + value.dump());
+        throw ScriptError("expected milliseconds since 1970: " + print(value));
     }
     clock::setSystemMilliseconds(value.get<std::int64_t>());
+}
+
+void setWebServer(Game& /*game*/, const Value& value) {
+    const std::string address = readText(value);
+    if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
+        throw ScriptError("expected an address such as http://127.0.0.1:8080: " + address);
+    }
+    services::setWebServer(address);
 }
 
 void setUser(Game& game, const Value& value) {
@@ -171,7 +179,7 @@ void setGameType(Game& game, const Value& value) {
 void setEffects(Game& game, const Value& value) {
     Player& player = ownPlayer(game);
     if (!value.is_array()) {
-        throw ScriptError("expected a list of whole numbers: " + value.dump());
+        throw ScriptError("expected a list of whole numbers: " + print(value));
     }
     decltype(player.effects) effects{};
     for (const Value& entry : value) {
@@ -194,7 +202,7 @@ Json getEffects(Game& game) {
 void setPlayers(Game& game, const Value& value) {
     velmor::Level& place = level(game);
     if (!value.is_array()) {
-        throw ScriptError("expected a list of texts: " + value.dump());
+        throw ScriptError("expected a list of texts: " + print(value));
     }
     std::vector<velmor::PlayerListEntry> players;
     for (const Value& name : value) {
@@ -244,32 +252,32 @@ velmor::GameOption& findOption(Game& game, std::int32_t id) {
 
 bool readBool(const Value& value) {
     if (!value.is_boolean()) {
-        throw ScriptError("expected true or false: " + value.dump());
+        throw ScriptError("expected true or false: " + print(value));
     }
     return value.get<bool>();
 }
 
 std::string readText(const Value& value) {
     if (!value.is_string()) {
-        throw ScriptError("expected a text: " + value.dump());
+        throw ScriptError("expected a text: " + print(value));
     }
     return value.get<std::string>();
 }
 
 float readNumber(const Value& value, float minimum, float maximum) {
     if (!value.is_number()) {
-        throw ScriptError("expected a number: " + value.dump());
+        throw ScriptError("expected a number: " + print(value));
     }
     const auto number = value.get<double>();
     if (!(number >= minimum && number <= maximum)) {
-        throw ScriptError("number out of range: " + value.dump());
+        throw ScriptError("number out of range: " + print(value));
     }
     return static_cast<float>(number);
 }
 
 std::int32_t readInteger(const Value& value, std::int32_t minimum, std::int32_t maximum) {
     if (!value.is_number_integer() || value < minimum || value > maximum) {
-        throw ScriptError("expected a whole number in range: " + value.dump());
+        throw ScriptError("expected a whole number in range: " + print(value));
     }
     return value.get<std::int32_t>();
 }
@@ -280,6 +288,8 @@ const std::vector<ScriptValue>& scriptValues() {
         {"game.version", "4 whole numbers", "package version: major, minor, build, revision", setVersion, getVersion},
         {"time.system", "whole number", "system clock, in milliseconds since 1970", setSystemTime,
          [](Game&) { return Json(clock::systemMilliseconds()); }},
+        {"web.server", "text", "where web requests go, such as http://127.0.0.1:8080; empty: each to its own server",
+         setWebServer, [](Game&) { return Json(platformServices.webServer()); }},
         NUMBER_VALUE("timers.game", "game ticks in a second", g.gameTimer.ticksPerSecond, 1, 1000),
         {"user.name", "text or null", "display name of the signed-in user; null: nobody is", setUser,
          [](Game& g) { return g.client.user ? Json(g.client.user->displayName) : Json(nullptr); }},

@@ -21,11 +21,12 @@ struct Kind {
 };
 
 constexpr Color skin{0.85F, 0.64F, 0.5F, 1};
+constexpr Color shirt{0.2F, 0.45F, 0.75F, 1};
 constexpr Color trousers{0.22F, 0.24F, 0.45F, 1};
 constexpr Color dark{0.08F, 0.08F, 0.1F, 1};
 
 constexpr std::array<Kind, 11> kinds{{
-    {"player", Shape::TwoLegs, skin, {}, trousers},
+    {"player", Shape::TwoLegs, skin, shirt, trousers},
     {"zombie", Shape::TwoLegs, {0.42F, 0.6F, 0.36F, 1}, {0.18F, 0.5F, 0.5F, 1}, trousers},
     {"skeleton", Shape::TwoLegs, {0.8F, 0.8F, 0.78F, 1}, {0.68F, 0.68F, 0.66F, 1}, {0.74F, 0.74F, 0.72F, 1}},
     {"villager", Shape::TwoLegs, {0.78F, 0.58F, 0.46F, 1}, {0.42F, 0.3F, 0.22F, 1}, {0.36F, 0.26F, 0.2F, 1}},
@@ -56,7 +57,7 @@ public:
             limb({0.125F, 0.75F, 0}, 0.75F, 0.12F, kind_.legs, -1);
             limb({-0.375F, 1.5F, 0}, 0.72F, 0.12F, kind_.head, -1);
             limb({0.375F, 1.5F, 0}, 0.72F, 0.12F, kind_.head, 1);
-            box({-0.25F, 0.75F, -0.125F}, {0.25F, 1.5F, 0.125F}, body());
+            box({-0.25F, 0.75F, -0.125F}, {0.25F, 1.5F, 0.125F}, kind_.body);
             head({0, 1.5F, 0}, 0.25F);
             break;
         case Shape::FourLegs:
@@ -64,17 +65,17 @@ public:
                 limb({x, 0.5F, 0.35F}, 0.5F, 0.11F, kind_.legs, x > 0 ? 1 : -1);
                 limb({x, 0.5F, -0.35F}, 0.5F, 0.11F, kind_.legs, x > 0 ? -1 : 1);
             }
-            box({-0.33F, 0.45F, -0.5F}, {0.33F, 1.0F, 0.5F}, body());
+            box({-0.33F, 0.45F, -0.5F}, {0.33F, 1.0F, 0.5F}, kind_.body);
             head({0, 0.75F, 0.6F}, 0.25F);
             break;
         case Shape::Cube:
-            box({-0.5F, 0, -0.5F}, {0.5F, 1, 0.5F}, body());
+            box({-0.5F, 0, -0.5F}, {0.5F, 1, 0.5F}, kind_.body);
             head({0, 0.2F, 0.26F}, 0.25F);
             break;
         case Shape::Bird:
             limb({-0.1F, 0.3F, 0}, 0.3F, 0.03F, kind_.legs, 1);
             limb({0.1F, 0.3F, 0}, 0.3F, 0.03F, kind_.legs, -1);
-            box({-0.2F, 0.3F, -0.28F}, {0.2F, 0.65F, 0.2F}, body());
+            box({-0.2F, 0.3F, -0.28F}, {0.2F, 0.65F, 0.2F}, kind_.body);
             head({0, 0.6F, 0.2F}, 0.14F);
             box({-0.07F, 0.68F, 0.34F}, {0.07F, 0.76F, 0.46F}, kind_.legs);
             break;
@@ -83,8 +84,6 @@ public:
     }
 
 private:
-    [[nodiscard]] Color body() const { return kind_.body.a > 0 ? kind_.body : look_.shirt; }
-
     void box(Vec3 low, Vec3 high, const Color& color) { box(low, high, color, place_); }
 
     void box(Vec3 low, Vec3 high, const Color& color, const Matrix4& matrix) {

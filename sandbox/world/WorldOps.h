@@ -28,8 +28,6 @@ struct ActorLook {
     float stride{};
     /// Laid over the figure; its alpha is the strength. Red when hurt.
     Color overlay{1, 0, 0, 0};
-    /// Of a player's shirt.
-    Color shirt{0.2F, 0.45F, 0.75F, 1};
 };
 void appendActor(DrawList& list, const ActorLook& look, Vec3 camera);
 /// `flash` from 0 to 1 makes it white; `scale` swells it.

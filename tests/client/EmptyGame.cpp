@@ -1,16 +1,31 @@
-// A process in which nothing is what the client looks for: it holds none of the patterns and offers no services. It
-// loads the library, goes on living beside it, and parts from it in one of several ways.
+// A process in which nothing is what the client looks for: it holds none of the patterns and offers no services but,
+// at most, a web server. It loads the library, goes on living beside it, and parts from it in one of several ways.
 
+#include "core/platform/PlatformServices.h"
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
+#include <netdb.h>
 #include <string>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
+
+const char* webServer = nullptr;
+std::atomic<bool> lookingUp{false};
+std::atomic<bool> lookUpMayEnd{false};
+
+constexpr PlatformServices withWebServer() {
+    PlatformServices services{};
+    services.webServer = [] { return webServer; };
+    return services;
+}
 
 /// Waits until a line of `file` with both texts in it is there, or is not.
 bool waitFor(bool there, const std::string& file, const std::string& text, const std::string& other = "") {
@@ -28,19 +43,43 @@ bool waitFor(bool there, const std::string& file, const std::string& text, const
     return false;
 }
 
+/// The look-up goes on in code that has to be there still.
+void endLookUp() {
+    lookUpMayEnd = true;
+    lookUpMayEnd.notify_all();
+    while (std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}) > 1) {
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 } // namespace
 
-/// LIBRARY LOG LINE WAY: once the client has logged LINE (or at once, without one), it is to "eject", the library is to
-/// "close" without having been asked, which changes nothing for the client, and to eject then, or the process is to
-/// "exit" with it.
-int main(int /*count*/, char** words) {
+extern "C" __attribute__((visibility("default"), used)) constexpr PlatformServices platformServices = withWebServer();
+
+/// In place of the system's: a name server that doesn't answer.
+extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char* /*name*/, const char* /*service*/,
+                                                                  const addrinfo* /*hints*/, addrinfo** /*found*/) {
+    lookingUp = true;
+    lookingUp.notify_all();
+    lookUpMayEnd.wait(false);
+    return EAI_NONAME;
+}
+
+/// LIBRARY LOG LINE WAY [SERVER]: once the client has logged LINE (or at once, without one; or, with a SERVER, once
+/// that one's name is being looked up), it is to "eject", the library is to "close" without having been asked, which
+/// changes nothing for the client, and to eject then, or the process is to "exit" with it.
+int main(int count, char** words) {
     const std::string library = words[1];
+    webServer = count > 5 ? words[5] : nullptr;
     const std::string way = words[4];
     void* const handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     const bool atOnce = *words[3] == '\0';
     if (handle == nullptr || (!atOnce && !waitFor(true, words[2], words[3]))) {
         std::puts("the client did not start");
         return 1;
+    }
+    if (webServer != nullptr) {
+        lookingUp.wait(false);
     }
     if (way == "exit") {
         return 0;
@@ -54,6 +93,9 @@ int main(int /*count*/, char** words) {
     if (!waitFor(false, "/proc/self/maps", library, "r-xp")) {
         std::puts("the client did not leave");
         return 2;
+    }
+    if (lookingUp) {
+        endLookUp();
     }
     return 0;
 }

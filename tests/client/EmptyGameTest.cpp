@@ -13,11 +13,11 @@ protected:
     EmptyGameTest() { std::filesystem::create_directory(folder_ / "LocalState"); }
 
     /// What the process answers when it parts from the client in this `way`, after that line of its log.
-    int play(const std::string& line, const std::string& way) {
+    int play(const std::string& line, const std::string& way, const std::string& server = "") {
         std::filesystem::remove_all(root());
         const std::string command = "LOCALAPPDATA='" + (folder_ / "LocalState").string() +
                                     "' '" EMPTY_GAME_PROGRAM "' '" VELMOR_LIBRARY "' '" +
-                                    (root() / "logs.txt").string() + "' '" + line + "' " + way;
+                                    (root() / "logs.txt").string() + "' '" + line + "' " + way + ' ' + server;
         return std::system(command.c_str());
     }
 
@@ -34,6 +34,12 @@ TEST_F(EmptyGameTest, WhereNothingIsFoundTheClientWaitsUntilItMayGo) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(root() / "Configs" / "default.conf"));
+}
+
+TEST_F(EmptyGameTest, TheClientGoesWithoutWaitingForALookUp) {
+    for (const char* way : {"eject", "close", "exit"}) {
+        EXPECT_EQ(play("", way, "http://unanswered.test"), 0) << way;
+    }
 }
 
 } // namespace

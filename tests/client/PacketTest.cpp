@@ -104,5 +104,59 @@ TEST_F(PacketTest, NoFieldOfAPacketHurts) {
     EXPECT_EQ(combo(), "[Combo: 1]");
 }
 
+TEST_F(PacketTest, WhatIsNotUtf8GoesByWithEveryModuleOn) {
+    startInWorld();
+    eject();
+    nlohmann::json modules = config();
+    for (auto& module : modules) {
+        if (module.is_object() && module.contains("enabled")) {
+            module["enabled"] = true;
+        }
+    }
+    writeConfig(modules);
+    startInWorld();
+    const auto hex = [](const std::string& bytes) {
+        constexpr char digits[] = "0123456789ABCDEF";
+        std::string text = "hex:";
+        for (const char byte : bytes) {
+            text += {digits[static_cast<unsigned char>(byte) >> 4], digits[byte & 0xF]};
+        }
+        return text;
+    };
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } rows[] = {
+        {"never in UTF-8", "\xFF\xFE"},
+        {"only continuations", "\x80\xBF\x80"},
+        {"cut short", "\xF0\x9F\x98"},
+        {"a code without its letter", "\xC2\xA7"},
+        {"half a code", "a\xC2"},
+        {"too long a form", "\xC0\x80\xE0\x80\x80"},
+        {"a surrogate", "\xED\xA0\x80"},
+        {"behind the last character", "\xF4\x90\x80\x80"},
+        {"zeros", "\0a\0\0"s},
+        {"much of it", std::string(300'000, '\xFF')},
+        {"continuations", std::string(300'000, '\x80')},
+        {"a zero behind much", std::string(300'000, 'x') + '\0'},
+    };
+    for (const auto& row : rows) {
+        const std::string field = hex(row.bytes);
+        play("packet 9 message=" + field + " sourceName=" + field + "\npacket 77 command=" + field +
+             "\npacket 93 identifier=" + field + "\nrun 2\nquery frame\nquery chat");
+        EXPECT_EQ(run("query view").at("lastPacketHandled"), 93) << row.what;
+        for (const char* command : {"", ".nick ", ".texthotkey set k ", ".say "}) {
+            run("chat " + (command + row.bytes));
+        }
+        run("key 75 tap"); // sends what was set
+        (void)sent();
+    }
+    eject();
+    EXPECT_EQ(config().at("Nick").at("enabled"), true);
+    startInWorld();
+    EXPECT_EQ(codeState().at("text"), false) << "the client has come back";
+}
+
 } // namespace
 } // namespace velmor::test

@@ -1,6 +1,7 @@
 #include "core/CurrentScreen.h"
 #include "modules/ModuleManager.h"
 #include "modules/gameplay/chat/Nick.h"
+#include "modules/gameplay/world/Waypoints.h"
 #include "tests/commands/CommandsFixture.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,24 @@ TEST_F(NickCommandTest, TheUserIsCalledByHisNickname) {
     restart();
     EXPECT_EQ(drawn("Steve"), "§o§bBig§r§o $& Al§r");
     EXPECT_EQ(drawn("Alex"), "Alex");
+}
+
+// So many that moving the rest of the text for each would take longer than a test may.
+constexpr std::size_t manyCodes = 8'000'000;
+
+std::string manyTimes(std::string_view code) {
+    std::string text;
+    for (std::size_t i = 0; i < manyCodes; ++i) {
+        text += code;
+    }
+    return text;
+}
+
+TEST_F(NickCommandTest, NeitherANicknameNorAPlaceTakesLongForItsCodes) {
+    run(".nick " + manyTimes("§r"));
+    EXPECT_TRUE(nick.nickname() == manyTimes("§r§o"));
+    run(".wp add Ho" + manyTimes("§a") + "me§");
+    EXPECT_NE(moduleManager().getModule<Waypoints>()->store->find("Home"), std::nullopt);
 }
 
 TEST_F(NickCommandTest, ANameThatIsCutShortIsKnownOnItsScreenAlone) {

@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cassert>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -81,7 +81,11 @@ void LoopbackServer::waitForRequests(std::size_t count) const {
 
 bool LoopbackServer::waitReadable(int socket) const {
     pollfd waited[]{{socket, POLLIN, 0}, {stopping[0], POLLIN, 0}};
-    return poll(waited, 2, -1) > 0 && waited[1].revents == 0;
+    int ready = 0;
+    do {
+        ready = poll(waited, 2, -1);
+    } while (ready < 0 && errno == EINTR); // a client in this process signals all threads
+    return ready > 0 && waited[1].revents == 0;
 }
 
 void LoopbackServer::serve() {
@@ -112,6 +116,10 @@ void LoopbackServer::answer(int connection) {
     bool connected = sendAll(connection, reply.bytes);
     while (connected && reply.then == Reply::Then::Repeat) {
         connected = sendAll(connection, reply.bytes);
+    }
+    for (std::size_t at = 0; connected && reply.then == Reply::Then::Drip; at = (at + 1) % reply.bytes.size()) {
+        pollfd stop{stopping[0], POLLIN, 0};
+        connected = poll(&stop, 1, 5) == 0 && sendAll(connection, {&reply.bytes[at], 1});
     }
     if (connected && reply.then == Reply::Then::Hold) {
         static_cast<void>(waitReadable(connection));

@@ -15,6 +15,7 @@ struct Reply {
         Close,
         Hold,   ///< sends nothing more and keeps the connection until the client, or the server, goes
         Repeat, ///< sends the bytes again and again until the client goes
+        Drip,   ///< the same with a rest after each byte
     };
 
     std::string bytes; ///< as they go over the line: status line, headers, body

@@ -4,10 +4,30 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
+#include <netdb.h>
+
+namespace {
+
+std::atomic<bool> lookingUp{false};
+std::atomic<bool> lookUpMayEnd{false};
+
+} // namespace
+
+/// In place of the system's, which no test may ask for a name: waits until it may end, and knows nobody.
+extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char* /*name*/, const char* /*service*/,
+                                                                  const addrinfo* /*hints*/, addrinfo** /*found*/) {
+    lookingUp = true;
+    lookingUp.notify_all();
+    lookUpMayEnd.wait(false);
+    return EAI_NONAME;
+}
 
 namespace velmor {
 namespace {
+
+using namespace std::chrono_literals;
 
 using test::LoopbackServer;
 using test::Reply;
@@ -72,6 +92,49 @@ TEST(Web, ARequestSaysWhoAsksAndGoesStraightToTheServer) {
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_THAT(server.requests()[0], HasSubstr("GET /player/Two%20Words%C3%A9%21?a=b HTTP"));
     EXPECT_THAT(server.requests()[0], HasSubstr("User-Agent: Mozilla/4.0 (compatible)\r\n"));
+}
+
+TEST(Web, AServerThatWantsToHoldItsClientIsLeft) {
+    const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
+    const LoopbackServer server({
+        {"/mute", {"", Reply::Then::Hold}},
+        {"/stuck", {head + "begun", Reply::Then::Hold}},
+        {"/drip", {head, Reply::Then::Drip}},
+        {"/flood", {head + std::string(1 << 20, 'x'), Reply::Then::Repeat}},
+        {"/heads", {"HTTP/1.1 200 OK: " + std::string(1 << 10, 'x') + "\r\n", Reply::Then::Repeat}},
+    });
+    // Each is bounded by one limit alone.
+    const WebLimits patient{1h, 1h, 1h, std::size_t{1} << 40};
+    const auto leftWith = [&](const char* path, WebLimits limits) {
+        return webGet(server.address() + path, "", limits).empty();
+    };
+    WebLimits limits = patient;
+    limits.silence = 20ms;
+    EXPECT_TRUE(leftWith("/mute", limits));
+    EXPECT_TRUE(leftWith("/stuck", limits));
+    EXPECT_TRUE(leftWith("/drip", limits));
+    limits = patient;
+    limits.total = 20ms;
+    EXPECT_TRUE(leftWith("/drip", limits));
+    limits = patient;
+    limits.bytes = std::size_t{1} << 22;
+    EXPECT_TRUE(leftWith("/flood", limits));
+    EXPECT_TRUE(leftWith("/heads", limits));
+    limits = patient;
+    limits.connecting = 20ms;
+    EXPECT_EQ(webGet("http://unanswered.test/", "", limits), "");
+    EXPECT_TRUE(lookingUp);
+    lookUpMayEnd = true;
+    lookUpMayEnd.notify_all();
+}
+
+TEST(Web, CancelEndsALookUpThatIsUnderWay) {
+    std::thread asking([] { EXPECT_EQ(httpGet("http://unanswered.test/"), ""); });
+    lookingUp.wait(false);
+    cancelWebRequests();
+    asking.join();
+    lookUpMayEnd = true;
+    lookUpMayEnd.notify_all();
 }
 
 TEST(Web, CancelEndsTheRequestUnderWayAndAllLaterOnes) {

@@ -39,5 +39,26 @@ TEST(Game, ActorsAreRenderedEachWithWhatIsItsOwn) {
     EXPECT_EQ(actors().size(), 2U) << "the fuse is 80 ticks long";
 }
 
+TEST(Game, AFigureHasNoHoles) {
+    Script script;
+    script("world enter");
+    script("set options.3 1");
+    for (const char* const type : {"zombie", "cow", "chicken", "slime", "somebody"}) {
+        script(std::string("spawn ") + type + " 8 70 20");
+    }
+    script("run 1");
+    std::size_t figures = 0;
+    const auto frame = script("query frame");
+    for (const auto& op : frame["world"]) {
+        if (op["material"] == "entity") {
+            ++figures;
+            for (const auto& vertex : op["vertices"]) {
+                EXPECT_GT(vertex[6], 0) << "alpha of figure " << figures;
+            }
+        }
+    }
+    EXPECT_EQ(figures, 6U) << "the player is seen from behind";
+}
+
 } // namespace
 } // namespace sandbox
