@@ -1,4 +1,4 @@
-#include "core/detours/ChatDetours.h"
+#include "core/detours/DetourGroups.h"
 
 #include "commands/CommandManager.h"
 #include "core/Client.h"
@@ -8,7 +8,9 @@
 #include "core/host/Screens.h"
 
 namespace velmor {
+namespace {
 
+/// The chat screen hands in a line.
 void detourChatSubmit(ChatScreen* screen, const std::string* line) {
     if (!commandManager().submit(*line)) {
         trampoline<game::submitChatLine>()(screen, line);
@@ -32,6 +34,14 @@ void detourChatSuggest(ChatSuggestions* list, std::shared_ptr<ChatScreen>* scree
     } else {
         trampoline<game::rebuildChatSuggestions>()(list, screen, typed);
     }
+}
+
+} // namespace
+
+void installChatDetours() {
+    installHook<game::submitChatLine, detourChatSubmit>();
+    installHook<game::completeChatText, detourChatComplete>();
+    installHook<game::rebuildChatSuggestions, detourChatSuggest>();
 }
 
 } // namespace velmor

@@ -1,4 +1,4 @@
-#include "core/detours/FrameDetours.h"
+#include "core/detours/DetourGroups.h"
 
 #include "core/Client.h"
 #include "core/base/Relaxed.h"
@@ -18,8 +18,6 @@ namespace {
 
 /// Made in the first frame.
 std::optional<FramePass> pass;
-
-} // namespace
 
 void* detourFrame(ScreenView* view, UiRenderContext* context) {
     if (!pass) {
@@ -75,6 +73,18 @@ void detourActorUpdate(Actor* actor, void* region) {
         moduleManager().fireLocalPlayerUpdate(actor);
     }
     trampoline<game::updateActor>()(actor, region);
+}
+
+} // namespace
+
+void installFrameDetours() {
+    installHook<game::renderScreen, detourFrame>();
+    installHook<game::renderLevel, detourWorld>();
+    installHook<game::updateGame, detourTick>();
+    installHook<game::updateContainerScreen, detourContainer>();
+    installHook<game::updateMoveInput, detourMoveInput>();
+    installHook<game::updateActor, detourActorUpdate>();
+    installHook<game::endWorldFrame, detourFrameTick>();
 }
 
 } // namespace velmor

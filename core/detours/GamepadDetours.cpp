@@ -1,4 +1,4 @@
-#include "core/detours/GamepadDetours.h"
+#include "core/detours/DetourGroups.h"
 
 #include "core/Client.h"
 #include "core/base/Scrambled.h"
@@ -51,7 +51,7 @@ void noteClick(std::int32_t input) {
     }
 }
 
-} // namespace
+// While the menu is open the game gets each event as a release.
 
 void detourGamepadButton(void* device, GamepadButtonEvent* event) {
     auto* const handOn = trampoline<game::gamepadButtonEvent>();
@@ -110,6 +110,13 @@ void detourGamepadTrigger(void* device, GamepadTriggerEvent* event) {
         moduleManager().fireKeybindGamepad(trigger - triggerAsButton, down);
     }
     handOn(device, event);
+}
+
+} // namespace
+
+void installGamepadDetours() {
+    installHook<game::gamepadButtonEvent, detourGamepadButton>();
+    installHook<game::gamepadTriggerEvent, detourGamepadTrigger>();
 }
 
 } // namespace velmor

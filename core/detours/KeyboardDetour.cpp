@@ -1,4 +1,4 @@
-#include "core/detours/KeyboardDetour.h"
+#include "core/detours/DetourGroups.h"
 
 #include "core/Client.h"
 #include "core/detours/GameHook.h"
@@ -49,12 +49,16 @@ bool routeKey(std::int32_t key, bool pressed) {
     return !cancel;
 }
 
-} // namespace
-
 void detourKeyboard(std::int32_t key, bool pressed) {
     if (routeKey(key, pressed)) {
         trampoline<game::keyEvent>()(key, pressed);
     }
+}
+
+} // namespace
+
+void installKeyboardDetour() {
+    installHook<game::keyEvent, detourKeyboard>();
 }
 
 } // namespace velmor

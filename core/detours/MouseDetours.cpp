@@ -1,4 +1,4 @@
-#include "core/detours/MouseDetours.h"
+#include "core/detours/DetourGroups.h"
 
 #include "core/Client.h"
 #include "core/base/Relaxed.h"
@@ -91,8 +91,8 @@ bool routeMouse(const MouseEvent& event) {
     return !cancel;
 }
 
-} // namespace
-
+/// Moves, buttons and the wheel, told apart by `button`: see core/host/InputEvents.h. Of the wheel, `pressed` is
+/// positive for a turn up and negative for one down.
 void detourMouse(void* device, std::int8_t button, std::int8_t pressed, std::int16_t x, std::int16_t y,
                  std::int16_t deltaX, std::int16_t deltaY, bool forceMotion) {
     if (routeMouse({button, pressed, x, y, keyCode::mouseIndex(button)})) {
@@ -100,8 +100,16 @@ void detourMouse(void* device, std::int8_t button, std::int8_t pressed, std::int
     }
 }
 
+/// The game asks whether it has to leave the cursor alone; while the menu is open it has to.
 bool detourCursor(GameClient* gameClient) {
     return ownsCursor() || trampoline<game::cursorIsHidden>()(gameClient);
+}
+
+} // namespace
+
+void installMouseDetours() {
+    installHook<game::mouseEvent, detourMouse>();
+    installHook<game::cursorIsHidden, detourCursor>();
 }
 
 } // namespace velmor

@@ -1,8 +1,9 @@
-#include "core/detours/PacketDetours.h"
+#include "core/detours/DetourGroups.h"
 
 #include "core/Client.h"
 #include "core/Log.h"
 #include "core/base/Scrambled.h"
+#include "core/detours/GameHook.h"
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/Network.h"
@@ -31,13 +32,16 @@ bool hasHandler(std::int32_t id) {
     return true;
 }
 
-} // namespace
+namespace packetFunction {
+constexpr VirtualFunction<void(PacketSender*, Packet*)> send;
+} // namespace packetFunction
 
 void detourSend(PacketSender* sender, Packet* packet) {
     moduleManager().firePacketSend(packet);
     trampoline<packetFunction::send>()(sender, packet);
 }
 
+/// In the place of the handler of every packet id.
 void detourPacket(PacketHandler* handler, const NetworkSource& source, NetworkHandler& networkHandler,
                   std::shared_ptr<Packet>& packet) {
     // Only a hooked handler leads here, so the packet's id has a hook.
@@ -52,7 +56,9 @@ void detourPacket(PacketHandler* handler, const NetworkSource& source, NetworkHa
     }
 }
 
-void installPacketHooks() {
+} // namespace
+
+void installPacketDetours() {
     for (std::int32_t id = 1; id <= lastPacketId; ++id) {
         std::shared_ptr<Packet> packet;
         if (hasHandler(id)) {
@@ -70,7 +76,7 @@ void clearPacketHooks() {
     packetHooks.clear();
 }
 
-void installSendHook() {
+void installSendDetour() {
     PacketSender* const sender = client.gameClient == nullptr ? nullptr : client.gameClient->packetSender;
     if (sender == nullptr) {
         logLine(scrambled<"There is no packet sender">());

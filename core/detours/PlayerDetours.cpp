@@ -1,9 +1,10 @@
-#include "core/detours/PlayerDetours.h"
+#include "core/detours/DetourGroups.h"
 
 #include "core/Client.h"
 #include "core/Log.h"
 #include "core/base/Relaxed.h"
 #include "core/base/Scrambled.h"
+#include "core/detours/GameHook.h"
 #include "core/host/Actor.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/VirtualTable.h"
@@ -11,6 +12,13 @@
 #include "modules/ModuleManager.h"
 
 namespace velmor {
+namespace {
+
+namespace playerFunction {
+constexpr VirtualFunction<void(LocalPlayer*)> onPlayerEvent;
+constexpr VirtualFunction<bool(LocalPlayer*, Actor*, const std::int32_t*)> attack;
+constexpr VirtualFunction<void(LocalPlayer*, void*)> update;
+} // namespace playerFunction
 
 void detourPlayerEvent(LocalPlayer* player) {
     moduleManager().fireActorEvent(player);
@@ -35,7 +43,9 @@ void detourPlayerTick(LocalPlayer* player, void* context) {
     trampoline<playerFunction::update>()(player, context);
 }
 
-void installPlayerHooks() {
+} // namespace
+
+void installPlayerDetours() {
     void** const table = game::localPlayerTable();
     if (table == nullptr) {
         logLine(scrambled<"The player's table of functions is invalid">());

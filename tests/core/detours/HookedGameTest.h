@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Client.h"
+#include "core/detours/DetourGroups.h"
 #include "core/detours/InstallHooks.h"
-#include "core/detours/PacketDetours.h"
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/RegisterSignatures.h"
