@@ -3,7 +3,7 @@
 
 #include "core/ClientPaths.h"
 #include "core/lifecycle/RegisterModules.h"
-#include "core/platform/ReplaceFile.h"
+#include "core/platform/Files.h"
 #include "modules/ConfigManager.h"
 #include "modules/ModuleManager.h"
 #include "tests/support/TempFolder.h"

@@ -17,9 +17,6 @@
 namespace velmor {
 namespace {
 
-/// The prefix that a client starts with.
-constexpr char usualPrefix = '.';
-
 bool runCommand(Command& command, const Arguments& words) {
     try {
         return command.execute(words);
@@ -78,7 +75,7 @@ bool CommandManager::submit(const std::string& line) {
         dispatch(line);
         return true;
     }
-    if (line.starts_with(usualPrefix)) {
+    if (line.starts_with(defaultCommandPrefix)) {
         showPrefixHint();
         return false;
     }

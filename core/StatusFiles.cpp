@@ -2,9 +2,10 @@
 
 #include "core/ClientPaths.h"
 #include "core/base/Scrambled.h"
+#include "core/platform/OpenFile.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace velmor {
@@ -23,16 +24,15 @@ public:
     }
 
     void write(std::string_view line) const {
-        std::FILE* file = path[0] != '\0' ? std::fopen(path.data(), "w") : nullptr;
-        if (file == nullptr) {
-            return;
-        }
-        for (const char letter : line) {
-            // The text is a player's or a server's, and the reader expects one line.
-            std::fputc(letter == '\n' || letter == '\r' ? ' ' : letter, file);
-        }
-        std::fputc('\n', file);
-        std::fclose(file);
+        std::array<char, 4096> text{};
+        const std::size_t size = line.copy(text.data(), text.size() - 1);
+        // The text is a player's or a server's, and the reader expects one line.
+        std::replace_if(
+            text.begin(), text.begin() + size, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
+        text[size] = '\n';
+        OpenFile file(path.data(), OpenFile::Mode::Append);
+        file.clear();
+        file.write({text.data(), size + 1});
     }
 
 private:

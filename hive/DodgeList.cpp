@@ -2,10 +2,11 @@
 
 #include "core/ClientPaths.h"
 #include "core/base/LowerCase.h"
-#include "core/platform/ReplaceFile.h"
+#include "core/platform/Files.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstddef>
+#include <sstream>
 #include <system_error>
 
 namespace velmor {
@@ -13,18 +14,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Many thousands of names.
+constexpr std::size_t largestFile = 1024 * 1024;
+
 fs::path listFile() {
     return ClientPaths::root() / "dodged.txt";
 }
 
-/// A file that was edited by hand may lack the end of its last line.
-bool endsInMidLine(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream || stream.tellg() <= 0) {
-        return false;
+/// Empty if there is no file; none if it can't be read.
+std::optional<std::string> readList() {
+    std::error_code failure;
+    std::optional<std::string> text = readWholeFile(listFile(), largestFile, failure);
+    return failure == std::errc::no_such_file_or_directory ? std::string() : text;
+}
+
+/// There is no file without entries.
+bool writeList(const std::string& text) {
+    if (text.empty()) {
+        std::error_code failure;
+        fs::remove(listFile(), failure);
+        return !failure;
     }
-    stream.seekg(-1, std::ios::end);
-    return stream.get() != '\n';
+    return text.size() <= largestFile && replaceFile(listFile(), text);
 }
 
 DodgeList list;
@@ -39,54 +50,75 @@ bool DodgeList::isValid(const std::string& name) {
     return !name.empty() && name.find_first_of("\r\n") == std::string::npos;
 }
 
-void DodgeList::load() {
-    const std::lock_guard locked(lock_);
-    entries_.clear();
-    std::ifstream stream(listFile(), std::ios::binary);
-    for (std::string line; std::getline(stream, line);) {
+void DodgeList::takeOver(const std::string& text) {
+    std::vector<Entry> read;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
         if (line.ends_with('\r')) {
             line.pop_back();
         }
         if (isValid(line)) {
-            entries_.push_back({line, lowerCase(line)});
+            read.push_back({line, lowerCase(line)});
         }
     }
+    const std::lock_guard locked(lock_);
+    entries_.swap(read);
 }
 
-void DodgeList::addDodged(const std::string& name) {
-    if (!isValid(name)) {
-        return;
+std::optional<std::string> DodgeList::read() {
+    std::optional<std::string> text = readList();
+    if (text) {
+        takeOver(*text);
     }
-    const std::lock_guard locked(lock_);
-    entries_.push_back({name, lowerCase(name)});
-    const fs::path file = listFile();
-    const std::string line = (endsInMidLine(file) ? "\n" : "") + name + '\n';
-    std::ofstream(file, std::ios::binary | std::ios::app) << line;
+    return text;
 }
 
-bool DodgeList::removeDodged(const std::string& name) {
-    const std::lock_guard locked(lock_);
-    if (std::erase_if(entries_, [&name](const Entry& entry) { return entry.name == name; }) == 0) {
-        return false;
+DodgeChange DodgeList::store(const std::string& text) {
+    if (!writeList(text)) {
+        return DodgeChange::NotStored;
+    }
+    takeOver(text);
+    return DodgeChange::Done;
+}
+
+bool DodgeList::load() {
+    const std::lock_guard locked(fileLock_);
+    return read().has_value();
+}
+
+DodgeChange DodgeList::addDodged(const std::string& name) {
+    const std::lock_guard locked(fileLock_);
+    const std::optional<std::string> text = read();
+    if (!text) {
+        return DodgeChange::NotStored;
+    }
+    if (isDodged(name)) {
+        return DodgeChange::NotNeeded;
+    }
+    // A file that was edited by hand may lack the end of its last line.
+    const bool endsInMidLine = !text->empty() && !text->ends_with('\n');
+    return store(*text + (endsInMidLine ? "\n" : "") + name + '\n');
+}
+
+DodgeChange DodgeList::removeDodged(const std::string& name) {
+    const std::lock_guard locked(fileLock_);
+    if (!read()) {
+        return DodgeChange::NotStored;
+    }
+    std::vector<std::string> left = names();
+    if (std::erase(left, name) == 0) {
+        return DodgeChange::NotNeeded;
     }
     std::string text;
-    for (const Entry& entry : entries_) {
-        text += entry.name + '\n';
+    for (const std::string& line : left) {
+        text += line + '\n';
     }
-    std::error_code failure;
-    if (text.empty()) {
-        fs::remove(listFile(), failure);
-    } else {
-        (void)replaceFile(listFile(), text);
-    }
-    return true;
+    return store(text);
 }
 
-void DodgeList::clearDodged() {
-    const std::lock_guard locked(lock_);
-    entries_.clear();
-    std::error_code failure;
-    fs::remove(listFile(), failure);
+DodgeChange DodgeList::clearDodged() {
+    const std::lock_guard locked(fileLock_);
+    return store("");
 }
 
 bool DodgeList::isDodged(const std::string& name) const {

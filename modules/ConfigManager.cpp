@@ -3,17 +3,17 @@
 #include "core/Chat.h"
 #include "core/ClientPaths.h"
 #include "core/Log.h"
+#include "core/base/FolderFiles.h"
 #include "core/base/Relaxed.h"
 #include "core/base/Scrambled.h"
-#include "core/platform/ReplaceFile.h"
+#include "core/platform/Files.h"
 #include "modules/CommandPrefix.h"
 #include "modules/ModuleManager.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <exception>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -26,9 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char defaultPrefix = '.';
 /// Some hundred times what all modules together write.
-constexpr std::uintmax_t largestFile = 8U * 1024 * 1024;
+constexpr std::size_t largestFile = 8U * 1024 * 1024;
 /// A config is nested four deep. The JSON library copies and writes values by recursion, and a file of brackets alone
 /// would use up the stack.
 constexpr std::size_t deepestNesting = 64;
@@ -39,13 +38,7 @@ nlohmann::json emptyDocument() {
 
 /// Null for a name that leads out of the folder, or that no file can have.
 std::optional<fs::path> configPath(const std::string& name) {
-    const bool isFileName = std::none_of(name.begin(), name.end(), [](char character) {
-        return character == '/' || character == '\\' || character == ':' || static_cast<unsigned char>(character) < ' ';
-    });
-    if (!isFileName || name == "." || name == "..") {
-        return std::nullopt;
-    }
-    return ClientPaths::configs() / (name + ".conf");
+    return isFileName(name) ? std::optional(ClientPaths::configs() / (name + ".conf")) : std::nullopt;
 }
 
 std::size_t nestingDepth(std::string_view json) {
@@ -71,36 +64,64 @@ std::size_t nestingDepth(std::string_view json) {
 /// Throws with a reason for the log.
 std::string readText(const fs::path& file) {
     std::error_code failure;
-    if (!fs::is_regular_file(file, failure)) {
-        throw std::runtime_error("it is no file");
+    std::optional<std::string> text = readWholeFile(file, largestFile, failure);
+    if (!text) {
+        throw std::system_error(failure);
     }
-    if (fs::file_size(file, failure) > largestFile) {
-        throw std::runtime_error("it is too big");
+    if (nestingDepth(*text) > deepestNesting) {
+        throw std::runtime_error(scrambled<"it is nested too deep">());
     }
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad() || !stream.is_open()) {
-        throw std::runtime_error("it can't be opened");
-    }
-    if (nestingDepth(text.view()) > deepestNesting) {
-        throw std::runtime_error("it is nested too deep");
-    }
-    return std::move(text).str();
+    return std::move(*text);
 }
 
-/// Frees the name `file`, keeping what it names under another. False if it still stands there.
-bool moveAside(const fs::path& file) {
-    std::error_code failure;
+/// A free name beside `file`.
+fs::path brokenName(const fs::path& file) {
     for (int number = 1;; ++number) {
-        fs::path aside = file;
-        aside += number == 1 ? ".broken" : ".broken" + std::to_string(number);
-        const fs::file_type taken = fs::symlink_status(aside, failure).type();
+        fs::path name = file;
+        name += number == 1 ? ".broken" : ".broken" + std::to_string(number);
+        std::error_code failure;
+        const fs::file_type taken = fs::symlink_status(name, failure).type();
         if (taken == fs::file_type::not_found || taken == fs::file_type::none) {
-            fs::rename(file, aside, failure);
-            return !failure || failure == std::errc::no_such_file_or_directory;
+            return name;
         }
     }
+}
+
+/// Puts `text` in the place of `file`, and what stands there under another name. False, with it back in its place, if
+/// that can't be done.
+bool replaceBroken(const fs::path& file, const std::string& text) {
+    const fs::path place = followLinks(file).value_or(file);
+    const fs::path aside = brokenName(place);
+    std::error_code failure;
+    fs::rename(place, aside, failure);
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        return false;
+    }
+    if (replaceFile(place, text)) {
+        return true;
+    }
+    fs::rename(aside, place, failure);
+    return false;
+}
+
+/// Throws a filesystem_error.
+void copyConfig(const fs::path& from, const fs::path& to) {
+    std::error_code failure;
+    const std::optional<std::string> text = readWholeFile(from, largestFile, failure);
+    if (!text || !replaceFile(to, *text)) {
+        throw fs::filesystem_error("copy_file", from, to,
+                                   failure ? failure : std::make_error_code(std::errc::io_error));
+    }
+}
+
+void saySaved(const std::string& name) {
+    printChat(fmt::format("{}Successfully saved config {}{}{}!", chatColor::success, chatColor::name, name,
+                          chatColor::success));
+}
+
+void sayCouldNot(const char* action, const std::string& name) {
+    printChat(fmt::format("{}Could not {} config {}{}{}!", chatColor::error, action, chatColor::name, name,
+                          chatColor::error));
 }
 
 ConfigManager manager;
@@ -128,13 +149,15 @@ void ConfigManager::load(std::string newName, bool create, bool skipSave, bool r
     ClientPaths::ensureDirectory(ClientPaths::configs());
     std::error_code failure;
     const bool exists = file && fs::exists(*file, failure);
-    if (!file || (!exists && !create)) {
-        printChat(fmt::format("{}Could not load config {}{}{}!", chatColor::error, chatColor::name, newName,
-                              chatColor::error));
+    const bool canBeLoaded = file && (exists || create);
+    if (!canBeLoaded || (newName != currentName && !skipSave && !save())) {
+        sayCouldNot("load", newName);
         return;
     }
-    if (newName != currentName && !skipSave) {
-        save();
+    // Before anything is given up for a file that can't be made.
+    if (!exists && !write(newName)) {
+        sayCouldNot("save", newName);
+        return;
     }
     currentName = std::move(newName);
     fileIsDamaged = false;
@@ -172,33 +195,37 @@ void ConfigManager::readDocument(const fs::path& file) {
 }
 
 void ConfigManager::applyDocument() {
-    // Until all of it has gone over.
-    const bool wasDamaged = std::exchange(fileIsDamaged, true);
-    std::exception_ptr moduleError;
-    try {
-        moduleManager().loadAll(*document);
-    } catch (const std::exception&) {
-        moduleError = std::current_exception();
+    std::vector<std::string> unread = moduleManager().loadAll(*document);
+    if (!applyPrefix()) {
+        logLine(scrambled<"The command prefix takes its default, what is stored is none">());
+        unread.emplace_back("prefix");
     }
-    applyPrefix();
-    if (moduleError) {
-        std::rethrow_exception(moduleError);
+    if (!unread.empty()) {
+        fileIsDamaged = true;
+        printChat(fmt::format("{}Not all of config {}{}{} could be read. At their defaults: {}{}", chatColor::error,
+                              chatColor::name, currentName, chatColor::error, chatColor::name,
+                              fmt::join(unread, ", ")));
     }
-    fileIsDamaged = wasDamaged;
 }
 
-void ConfigManager::applyPrefix() {
-    writeRelaxed(commandPrefix, defaultPrefix);
+/// False if what is stored is none.
+bool ConfigManager::applyPrefix() {
+    writeRelaxed(commandPrefix, defaultCommandPrefix);
     const auto stored = document->find("prefix");
-    if (stored != document->end()) {
-        const auto text = stored->get<std::string>();
-        writeRelaxed(commandPrefix, text.empty() ? defaultPrefix : text.front());
+    if (stored == document->end()) {
+        return true;
     }
+    const auto* const text = stored->get_ptr<const std::string*>();
+    if (text == nullptr || (!text->empty() && !isCommandPrefix(text->front()))) {
+        return false;
+    }
+    writeRelaxed(commandPrefix, text->empty() ? defaultCommandPrefix : text->front());
+    return true;
 }
 
 void ConfigManager::resetAll() {
     *document = emptyDocument();
-    writeRelaxed(commandPrefix, defaultPrefix);
+    writeRelaxed(commandPrefix, defaultCommandPrefix);
     moduleManager().loadAll(*document);
 }
 
@@ -215,8 +242,7 @@ void ConfigManager::remove(const std::string& name) {
     ClientPaths::ensureDirectory(ClientPaths::configs());
     std::error_code failure;
     if (!file || !fs::is_regular_file(*file, failure)) {
-        printChat(fmt::format("{}Could not delete config {}{}{}!", chatColor::error, chatColor::name, name,
-                              chatColor::error));
+        sayCouldNot("delete", name);
     } else if (fs::remove(*file)) {
         printChat(fmt::format("{}Deleted config {}{}{}!", chatColor::success, chatColor::name, name, chatColor::error));
     } else {
@@ -242,8 +268,7 @@ bool ConfigManager::migrate() {
     ClientPaths::ensureDirectory(ClientPaths::configs());
     for (const fs::directory_entry& entry : fs::directory_iterator(ClientPaths::root())) {
         if (entry.is_regular_file() && entry.path().extension() == ".h") {
-            fs::copy_file(entry.path(), ClientPaths::configs() / (entry.path().stem().string() + ".conf"),
-                          fs::copy_options::overwrite_existing);
+            copyConfig(entry.path(), ClientPaths::configs() / (entry.path().stem().string() + ".conf"));
         }
     }
     load("default", true, true, false);
@@ -252,31 +277,41 @@ bool ConfigManager::migrate() {
 
 void ConfigManager::saveAs(std::string newName) {
     ClientPaths::ensureDirectory(ClientPaths::configs());
-    if (!configPath(newName)) {
-        printChat(fmt::format("{}Could not save config {}{}{}!", chatColor::error, chatColor::name, newName,
-                              chatColor::error));
+    if (!configPath(newName) || !write(newName)) {
+        sayCouldNot("save", newName);
         return;
     }
-    fileIsDamaged = fileIsDamaged && newName == currentName;
     currentName = std::move(newName);
-    save();
+    fileIsDamaged = false;
+    saySaved(currentName);
 }
 
-void ConfigManager::save() {
+bool ConfigManager::save(SaveNotice notice) {
     ClientPaths::ensureDirectory(ClientPaths::configs());
-    logLine(fmt::format(fmt::runtime(scrambled<"Saving the config {}">()), currentName));
+    const bool written = write(currentName);
+    fileIsDamaged = fileIsDamaged && !written;
+    if (notice == SaveNotice::Chat) {
+        written ? saySaved(currentName) : sayCouldNot("save", currentName);
+    }
+    return written;
+}
+
+/// Puts what is set at present into the file of the config `name`.
+bool ConfigManager::write(const std::string& name) {
+    logLine(fmt::format(fmt::runtime(scrambled<"Saving the config {}">()), name));
     moduleManager().saveAll(*document);
     (*document)["prefix"] = std::string(1, readRelaxed(commandPrefix));
 
     // A prefix of one byte need not be a character; the library would throw for it.
     const std::string text = document->dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    const fs::path file = *configPath(currentName);
-    fileIsDamaged = fileIsDamaged && !moveAside(file);
-    if (fileIsDamaged || !replaceFile(file, text)) {
+    const fs::path file = *configPath(name);
+    const bool keepsOld = fileIsDamaged && name == currentName;
+    // What is too big to be read again is worse than what is there.
+    const bool written = text.size() <= largestFile && (keepsOld ? replaceBroken(file, text) : replaceFile(file, text));
+    if (!written) {
         logLine(scrambled<"Could not write the config">());
     }
-    printChat(fmt::format("{}Successfully saved config {}{}{}!", chatColor::success, chatColor::name, currentName,
-                          chatColor::success));
+    return written;
 }
 
 } // namespace velmor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -8,13 +9,17 @@
 
 namespace velmor {
 
+/// Where a save tells what came of it, beside the log.
+enum class SaveNotice : std::uint8_t { Chat, None };
+
 /// The user's choices, as JSON files in the Configs folder: one file a config. Of the current one the whole document is
 /// kept, so that what no module knows goes back into the file.
 ///
-/// A file is never half written. One that could not be taken over whole (not JSON to its end, nested too deep, far too
-/// big, no file at all, a value of the wrong type) is moved aside, to the first free name of `NAME.conf.broken`,
-/// `NAME.conf.broken2` and so on, before a save puts anything in its place. A name that would lead out of the folder
-/// is a config that doesn't exist.
+/// A file is never half written, and none is written that would be too big to be read again. One that could not be
+/// taken over whole (not JSON to its end, nested too deep, far too big, no file at all, a value of the wrong type) is
+/// moved aside, to the first free name of `NAME.conf.broken`, `NAME.conf.broken2` and so on, before a save puts
+/// anything in its place. A file that is a symbolic link is followed; a name that would lead out of the folder is a
+/// config that doesn't exist.
 ///
 /// No lock: what loads and saves is a start, an eject or an action of the user. Messages go to the chat.
 class ConfigManager {
@@ -24,24 +29,23 @@ public:
     ConfigManager(const ConfigManager&) = delete;
     ConfigManager& operator=(const ConfigManager&) = delete;
 
-    /// Loads the default config at start-up, when the modules exist. Never throws: an error is logged, and the modules
-    /// stand as load() leaves them.
+    /// Loads the default config at start-up, when the modules exist. Never throws: an error is logged.
     void init();
 
     /// Makes `newName` the current config, saving the one before it unless `skipSave`. Where there is no such file,
-    /// `create` makes one of what is set at present; `reset` gives everything its default first.
+    /// `create` makes one of what is set at present; `reset` gives everything its default first. If the one before
+    /// can't be saved, or the new one can't be made, that is said and nothing changes.
     ///
-    /// Throws the JSON library's error if a value is of the wrong type, and a filesystem_error if there can't be a
-    /// folder. After the former the config is current all the same: the modules that could not read theirs are at their
-    /// defaults, the others have loaded, and nothing was written or said.
+    /// Modules that can't read what the file has for them are at their defaults afterwards, and a line in the chat
+    /// names them. Throws a filesystem_error if there can't be a folder.
     void load(std::string newName, bool create, bool skipSave, bool reset);
 
-    /// Writes the current config. A file that can't be written is only logged. Throws a filesystem_error if there can't
-    /// be a folder.
-    void save();
+    /// Writes the current config. False, with the file as it was, if that can't be done. Throws a filesystem_error if
+    /// there can't be a folder.
+    bool save(SaveNotice notice = SaveNotice::Chat);
 
     /// Makes `newName` the current config without loading it, and writes what is set at present in the place of what
-    /// it holds. Throws a filesystem_error as save() does; nothing has changed then.
+    /// it holds. If that can't be done it is said, and nothing has changed. Throws a filesystem_error as save() does.
     void saveAs(std::string newName);
 
     /// Deletes a config's file, and says so. The current one may be deleted: its next save makes the file again. Throws
@@ -63,9 +67,10 @@ public:
 private:
     void readDocument(const std::filesystem::path& file);
     void applyDocument();
-    void applyPrefix();
+    bool applyPrefix();
     void resetAll();
     void showOldConfigHint();
+    [[nodiscard]] bool write(const std::string& name);
 
     std::unique_ptr<nlohmann::json> document;
     std::string currentName{"default"};

@@ -144,8 +144,8 @@ std::span<Module* const> ModuleManager::getModules() const {
     return published == nullptr ? std::span<Module* const>() : published->modules;
 }
 
-void ModuleManager::loadAll(const nlohmann::json& config) {
-    std::exception_ptr firstError;
+std::vector<std::string> ModuleManager::loadAll(const nlohmann::json& config) {
+    std::vector<std::string> unread;
     for (Module* module : getModules()) {
         try {
             module->load(config);
@@ -153,13 +153,11 @@ void ModuleManager::loadAll(const nlohmann::json& config) {
             logLine(fmt::format(fmt::runtime(scrambled<"{} takes its defaults, its settings don't read: {}">()),
                                 module->getDisplayName(), error.what()));
             module->load(nlohmann::json());
-            firstError = firstError ? firstError : std::current_exception();
+            unread.emplace_back(module->getDisplayName());
         }
     }
     closeMenu();
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    return unread;
 }
 
 void ModuleManager::saveAll(nlohmann::json& config) const {

@@ -60,9 +60,8 @@ public:
     [[nodiscard]] std::span<Module* const> getModules() const;
 
     /// Has each module load from the document `config`; the menu is closed in the end, whatever that says. A module
-    /// that can't read its part goes to its defaults and the others load all the same; the first such error is thrown
-    /// when all are through.
-    void loadAll(const nlohmann::json& config);
+    /// that can't read its part goes to its defaults, and the log has the reason; the names of these are returned.
+    std::vector<std::string> loadAll(const nlohmann::json& config);
     /// Has each module save in the document `config`, which is an object or null.
     void saveAll(nlohmann::json& config) const;
     /// Switches off the modules that may not run on `server`, with a message for each. An empty address stands for the

@@ -5,6 +5,7 @@
 #include "modules/ConfigManager.h"
 
 #include <array>
+#include <utility>
 
 namespace velmor {
 namespace {
@@ -14,6 +15,21 @@ constexpr std::array<std::string_view, 1> configEnding{".conf"};
 std::vector<std::string> configFiles() {
     ClientPaths::ensureDirectory(ClientPaths::configs());
     return listFiles(ClientPaths::configs(), configEnding);
+}
+
+/// In as many lines as the chat needs for them.
+void printNames(std::string line, const std::vector<std::string>& names) {
+    constexpr std::size_t longestLine = 4096; // the chat drops what is longer
+    bool startsLine = true;
+    for (const std::string& name : names) {
+        if (line.size() + name.size() + 2 > longestLine) {
+            printChat(line);
+            line = chatColor::success;
+            startsLine = true;
+        }
+        line += (std::exchange(startsLine, false) ? "" : ", ") + name;
+    }
+    printChat(line);
 }
 
 } // namespace
@@ -70,7 +86,7 @@ void ConfigCommand::list() {
     if (files.empty()) {
         print("{}No configs found", chatColor::error);
     } else {
-        print("{}Configs: {}{}", chatColor::label, chatColor::success, fmt::join(files, ", "));
+        printNames(fmt::format("{}Configs: {}", chatColor::label, chatColor::success), files);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "commands/client/DodgeCommand.h"
 
-#include "hive/DodgeList.h"
-
 namespace velmor {
 
 DodgeCommand::DodgeCommand() : Command("dodge", "Add/Remove/List dodged players", "<add|list|remove|clear> [player]") {}
@@ -19,8 +17,7 @@ bool DodgeCommand::execute(const Arguments& args) {
         return true;
     }
     if (action == "clear") {
-        dodgeList().clearDodged();
-        print("{}Cleared dodged", chatColor::success);
+        tell(dodgeList().clearDodged(), "Cleared dodged", "");
         return true;
     }
     return false;
@@ -30,12 +27,7 @@ bool DodgeCommand::add(const std::string& player) {
     if (!DodgeList::isValid(player)) {
         return false;
     }
-    if (dodgeList().isDodged(player)) {
-        print("{}{} is already dodged", chatColor::error, player);
-    } else {
-        dodgeList().addDodged(player);
-        print("{}{} is now dodged", chatColor::success, player);
-    }
+    tell(dodgeList().addDodged(player), player + " is now dodged", player + " is already dodged");
     return true;
 }
 
@@ -43,15 +35,29 @@ bool DodgeCommand::remove(const std::string& player) {
     if (!DodgeList::isValid(player)) {
         return false;
     }
-    if (dodgeList().removeDodged(player)) {
-        print("{}{} isn't dodged anymore", chatColor::success, player);
-    } else {
-        print("{}{} isn't dodged", chatColor::error, player);
-    }
+    tell(dodgeList().removeDodged(player), player + " isn't dodged anymore", player + " isn't dodged");
     return true;
 }
 
+void DodgeCommand::tell(DodgeChange change, const std::string& done, const std::string& notNeeded) {
+    switch (change) {
+    case DodgeChange::Done:
+        print("{}{}", chatColor::success, done);
+        break;
+    case DodgeChange::NotNeeded:
+        print("{}{}", chatColor::error, notNeeded);
+        break;
+    case DodgeChange::NotStored:
+        print("{}Could not change the dodge list!", chatColor::error);
+        break;
+    }
+}
+
 void DodgeCommand::list() {
+    if (!dodgeList().load()) {
+        print("{}Could not read the dodge list!", chatColor::error);
+        return;
+    }
     const std::vector<std::string> players = dodgeList().names();
     if (players.empty()) {
         print("{}Nobody is dodged", chatColor::error);

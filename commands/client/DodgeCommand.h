@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/Command.h"
+#include "hive/DodgeList.h"
 
 #include <string_view>
 
@@ -19,6 +20,7 @@ private:
     static bool add(const std::string& player);
     static bool remove(const std::string& player);
     static void list();
+    static void tell(DodgeChange change, const std::string& done, const std::string& notNeeded);
 };
 
 } // namespace velmor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Scrambled.h"
 #include "modules/ModuleManager.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ template <typename T>
 [[nodiscard]] std::shared_ptr<T> requireModule() {
     std::shared_ptr<T> module = moduleManager().getModule<T>();
     if (module == nullptr) {
-        throw std::runtime_error("there is no such module");
+        throw std::runtime_error(scrambled<"there is no such module">());
     }
     return module;
 }

@@ -2,6 +2,7 @@
 
 #include "core/SystemHelpers.h"
 #include "core/base/FolderFiles.h"
+#include "core/base/Scrambled.h"
 #include "modules/FileModule.h"
 #include "modules/ModuleManager.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 FileModule& requireFileModule(const std::shared_ptr<Module>& module) {
     if (module == nullptr) {
-        throw std::runtime_error("there is no such module");
+        throw std::runtime_error(scrambled<"there is no such module">());
     }
     return static_cast<FileModule&>(*module);
 }

@@ -10,7 +10,7 @@ SetPrefixCommand::SetPrefixCommand()
 
 bool SetPrefixCommand::execute(const Arguments& args) {
     const std::string& prefix = args.at(1);
-    if (prefix.size() != 1) {
+    if (prefix.size() != 1 || !isCommandPrefix(prefix.front())) {
         return false;
     }
     writeRelaxed(commandPrefix, prefix.front());

@@ -2,6 +2,7 @@
 
 #include "commands/client/RequireModule.h"
 #include "core/Client.h"
+#include "core/base/Scrambled.h"
 #include "core/host/Actor.h"
 #include "core/host/World.h"
 #include "modules/gameplay/world/Waypoints.h"
@@ -49,7 +50,7 @@ float readCoordinate(const std::string& word) {
     const char* const end = word.data() + word.size();
     const auto [readTo, failure] = std::from_chars(word.data(), end, number);
     if (failure != std::errc() || readTo != end || !std::isfinite(number)) {
-        throw std::invalid_argument("not a coordinate");
+        throw std::invalid_argument(scrambled<"not a coordinate">());
     }
     return number;
 }

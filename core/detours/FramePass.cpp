@@ -13,6 +13,7 @@
 #include "core/host/Screens.h"
 #include "core/host/ServerAccess.h"
 #include "modules/FindModule.h"
+#include "modules/KeyNames.h"
 #include "modules/ModuleManager.h"
 #include "ui/DebugOverlay.h"
 #include "ui/HudPass.h"
@@ -23,6 +24,8 @@
 #include "ui/menu/ClickGuiInput.h"
 #include "ui/menu/ClickGuiMod.h"
 #include "ui/menu/MenuWindow.h"
+
+#include <fmt/format.h>
 
 namespace velmor {
 namespace {
@@ -53,9 +56,7 @@ void moveMouse(float x, float y) {
 FramePass::FramePass()
     : clickGui_(findModule<ClickGuiMod>()), topLayerName_(scrambled<"debug_screen">()),
       overlayLayerNameA_(scrambled<"toast_screen">()), overlayLayerNameB_(scrambled<"popup_overlay">()),
-      chatScreenName_(scrambled<"chat_screen">()), localWorldLabel_(scrambled<"Local world">()),
-      watermark_(scrambled<
-                 "Velmor is on. Press L in a world to open its menu, and press End to take it out of this game.">()) {}
+      chatScreenName_(scrambled<"chat_screen">()), localWorldLabel_(scrambled<"Local world">()) {}
 
 void FramePass::before(ScreenView* view, UiRenderContext* context) {
     beginUiFrame(context, client.gameClient->gui);
@@ -170,7 +171,7 @@ void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
 
 void FramePass::drawOverScreen(LocalPlayer* player) {
     if (currentScreen.name == screenName::start) {
-        drawText({4.0F, 5.0F}, watermark_, {1, 1, 1, 1}, 1.0F, 1.0F, fontIndex::notoSans, false);
+        drawText({4.0F, 5.0F}, watermark(), {1, 1, 1, 1}, 1.0F, 1.0F, fontIndex::notoSans, false);
         return;
     }
     if (clickGui_->isEnabled()) {
@@ -183,6 +184,17 @@ void FramePass::drawOverScreen(LocalPlayer* player) {
     } else if (player != nullptr && isMouseGrabbed()) {
         renderDebugOverlay(*player);
     }
+}
+
+const std::string& FramePass::watermark() {
+    const std::pair keys(clickGui_->getKey(), readRelaxed(clickGui_->ejectKey));
+    if (watermark_.empty() || keys != watermarkKeys_) {
+        watermarkKeys_ = keys;
+        watermark_ = fmt::format(fmt::runtime(scrambled<"Velmor is on. Press {} in a world to open its menu, and press "
+                                                        "{} to take it out of this game.">()),
+                                 keyName(keys.first), keyName(keys.second));
+    }
+    return watermark_;
 }
 
 void FramePass::measureFrame() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace velmor {
 
@@ -30,6 +31,7 @@ private:
     bool yieldToHiddenUi(UiRenderContext* context);
     void drawTopLayer(UiRenderContext* context, LocalPlayer* player);
     void drawOverScreen(LocalPlayer* player);
+    const std::string& watermark();
     void measureFrame();
 
     /// Null only if the client was already on its way out at the first frame.
@@ -41,7 +43,10 @@ private:
     const std::string overlayLayerNameB_;
     const std::string chatScreenName_;
     const std::string localWorldLabel_;
-    const std::string watermark_;
+
+    /// The start screen's text, and the keys that it names: the menu's and that for the eject.
+    std::string watermark_;
+    std::pair<std::int32_t, std::int32_t> watermarkKeys_;
 
     bool sawScreen_{};
     /// isMouseGrabbed() at the last screen.

@@ -45,7 +45,7 @@ void eject() {
     attempt([] {
         // Without modules there is nothing to store, and the file would lose what it has of them.
         if (moduleManager().isInitialized()) {
-            configManager().save();
+            configManager().save(readRelaxed(client.silentEject) ? SaveNotice::None : SaveNotice::Chat);
         }
     });
     attempt([] { moduleManager().removeAll(); });

@@ -42,8 +42,10 @@ constexpr int builtForMinor = 21;
 constexpr int builtForBuildThousands = 4;
 
 void openLog() {
-    ClientPaths::ensureDirectories();
+    // Ahead of the other folders, so that it can tell which of them can't be made.
+    ClientPaths::ensureDirectory(ClientPaths::root());
     startLog((ClientPaths::root() / "logs.txt").string());
+    ClientPaths::ensureDirectories();
     prepareStatusFiles();
 }
 

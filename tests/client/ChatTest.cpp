@@ -148,11 +148,13 @@ TEST_F(ChatTest, ALineOfMoreThanFourKilobytesIsDropped) {
 TEST_F(ChatTest, EjectingByCommandIsSilentOnlyWhereAsked) {
     for (const bool silent : {false, true}) {
         startInWorld();
+        run("chat .clearchat"); // a start in a world says what it loads
         run(silent ? "chat .eject silent" : "chat .eject");
         EXPECT_FALSE(run("client wait").at("loaded").get<bool>());
         EXPECT_EQ(codeState().at("text"), true);
         const std::string chat = run("query chat").at("lines").dump();
         EXPECT_EQ(chat.find("Ejected!") == std::string::npos, silent) << chat;
+        EXPECT_EQ(chat.find("saved config") == std::string::npos, silent) << chat;
         run("chat .coords");
         EXPECT_THAT(run("query chat").at("lines").dump(), HasSubstr("<Player> .coords")) << "a line like any other now";
     }

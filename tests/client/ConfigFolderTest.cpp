@@ -82,7 +82,7 @@ TEST_F(ConfigFolderTest, WhatIsNoFileHoldsNobodyUp) {
              Row{"a pipe is removed", pipe, Part::Remove, "Could not delete"},
              Row{"a pipe where the new file comes", pipeBeside, Part::Save, "saved config"},
              Row{"a folder is loaded", folder, Part::Card, "loaded config"},
-             Row{"a folder is written over", folder, Part::Save, "saved config"},
+             Row{"a folder is written over", folder, Part::Save, "Could not save"},
              Row{"a folder is removed", folder, Part::Remove, "Could not delete"},
              Row{"a dead link is loaded", deadLink, Part::Card, "Could not load"},
              Row{"a dead link is written over", deadLink, Part::Save, "saved config"},
@@ -91,6 +91,7 @@ TEST_F(ConfigFolderTest, WhatIsNoFileHoldsNobodyUp) {
          }) {
         SCOPED_TRACE(row.what);
         fs::remove_all(file("odd"));
+        fs::remove(file("odd").replace_filename("nowhere"));
         writeFile(file("odd"), "{}");
         letPageRead();
         const auto remove = boxOf("DEL");

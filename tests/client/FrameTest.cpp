@@ -58,6 +58,17 @@ TEST_F(FrameTest, WhatIsShownDependsOnTheScreen) {
     EXPECT_THAT(clientTexts(), ElementsAre(StartsWith("Velmor is on."))) << "the start screen has the watermark alone";
 }
 
+TEST_F(FrameTest, TheWatermarkNamesTheKeysThatAreSet) {
+    loadClient();
+    EXPECT_THAT(shown(), testing::AllOf(HasSubstr("Press L in a world"), HasSubstr("press END to")));
+    eject();
+    writeConfig({{"ClickGui", {{"keybind", 112}, {"Eject", 113}}}});
+    loadClient();
+    EXPECT_THAT(shown(), testing::AllOf(HasSubstr("Press F1 in a world"), HasSubstr("press F2 to")));
+    run("key 113 tap"); // the fixture knows the usual one alone
+    EXPECT_FALSE(run("client wait").at("loaded").get<bool>());
+}
+
 TEST_F(FrameTest, F3PutsTheOverlayInThePlaceOfTheElements) {
     startWithFps();
     EXPECT_THAT(shown(), HasSubstr("[FPS: "));

@@ -111,6 +111,13 @@ TEST_F(LifecycleTest, AFolderThatCannotBeMadeEndsTheStartAndLeavesTheGameAlone) 
     play("world enter\nrun 10");
     EXPECT_EQ(codeState().at("text"), true);
     EXPECT_EQ(readFile(root()), "in the way");
+
+    std::filesystem::remove(root());
+    std::filesystem::create_directories(root());
+    writeFile(root() / "Skins", "in the way");
+    run(std::string("client ") + VELMOR_LIBRARY);
+    EXPECT_FALSE(run("client wait").at("loaded").get<bool>());
+    EXPECT_THAT(file("logs.txt"), HasSubstr("Skins")) << "from its second folder on it can be told";
 }
 
 TEST_F(LifecycleTest, AnEjectEndsWhateverOneOfItsStepsMeets) {

@@ -1,7 +1,9 @@
 #include "core/base/Hashing.h"
 #include "tests/support/TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string_view>
 
 namespace velmor::test {
@@ -38,6 +40,23 @@ TEST(SecretsTest, TheLibraryHoldsNoNameOfAGameFunctionAndNoPattern) {
         EXPECT_EQ(library.find(tagBytes(name)), std::string::npos) << "pattern of " << name;
     }
     EXPECT_EQ(library.find("debug_screen"), std::string::npos);
+}
+
+TEST(SecretsTest, TheLibraryHoldsNoSentenceOfTheLogAndNoReasonOfAFailure) {
+    const std::string library = readFile(VELMOR_LIBRARY);
+    // As the sources have them, scrambled or not.
+    const std::regex sentence(R"re((?:scrambled<|logLine\(|_error\(|_argument\()\s*"([^"]+ [^"]+)")re");
+    int count = 0;
+    for (const char* const folder : {"commands", "core", "hive", "modules", "ui"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string source = entry.is_regular_file() ? readFile(entry.path()) : std::string();
+            for (std::sregex_iterator found(source.begin(), source.end(), sentence), end; found != end; ++found) {
+                EXPECT_EQ(library.find(found->str(1)), std::string::npos) << entry.path() << ": " << found->str(1);
+                ++count;
+            }
+        }
+    }
+    EXPECT_GT(count, 20) << "the sources weren't read";
 }
 
 #endif

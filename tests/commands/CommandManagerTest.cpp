@@ -47,6 +47,9 @@ TEST_F(CommandManagerTest, TheUsageHasThePrefixInForce) {
     commandPrefix = '!';
     EXPECT_THAT(run("!cfg"), ElementsAre("§c§lUsage: §r!config <load|new|save|delete|migrate|list|rename> [name]"));
     commandPrefix = '.';
+    for (const char* const prefix : {"\t", "\xC3", "ab"}) {
+        EXPECT_THAT(run(std::string(".setprefix ") + prefix), ElementsAre("§c§lUsage: §r.setprefix <prefix>"));
+    }
     game.game.player = nullptr;
     EXPECT_THAT(run(".seed"), IsEmpty());
 }

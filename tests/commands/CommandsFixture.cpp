@@ -3,7 +3,6 @@
 #include "commands/CommandManager.h"
 #include "commands/client/RegisterCommands.h"
 #include "core/CurrentScreen.h"
-#include "hive/DodgeList.h"
 #include "modules/CommandPrefix.h"
 #include "modules/ConfigManager.h"
 #include "modules/ModuleManager.h"
@@ -63,7 +62,6 @@ CommandsFixture::CommandsFixture() {
 
     moduleManager().initModules(registerModules);
     configManager().load("default", true, true, true);
-    dodgeList().load();
     commandManager().init(registerCommands);
     takeChat();
 }

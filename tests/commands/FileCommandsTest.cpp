@@ -5,8 +5,11 @@
 #include "modules/media/CustomCrosshair.h"
 #include "modules/media/CustomHitSound.h"
 #include "tests/commands/CommandsFixture.h"
+#include "tests/support/FullDisk.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace velmor::test {
 namespace {
@@ -131,6 +134,18 @@ TEST_F(FileCommandsTest, ConfigsAreManagedFromTheChat) {
 
     fs::remove_all(ClientPaths::configs());
     EXPECT_THAT(run(".cfg list"), ElementsAre("§cNo configs found"));
+
+    fs::create_directories(ClientPaths::configs());
+    std::string all = "§6Configs: §a";
+    for (int i = 100; i < 200; ++i) {
+        const std::string name = std::string(61, 'n') + std::to_string(i) + ".conf";
+        writeFile(ClientPaths::configs() / name, "{}");
+        all += (i == 100 ? "" : ", ") + name;
+    }
+    const std::vector<std::string> lines = run(".cfg list");
+    EXPECT_THAT(lines, testing::Each(testing::SizeIs(testing::Le(4096U)))) << "the chat drops what is longer";
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0] + ", " + lines[1].substr(std::strlen("§a")), all);
 }
 
 TEST_F(FileCommandsTest, TheDodgeListIsAFile) {
@@ -142,9 +157,8 @@ TEST_F(FileCommandsTest, TheDodgeListIsAFile) {
     EXPECT_EQ(readFile(file), "Bob\nTwo Words\n");
 
     writeFile(file, "Bob\r\n\nTwo Words\nEve"); // as an editor leaves it
-    dodgeList().load();
     run(".dodge add Mallory");
-    dodgeList().load();
+    EXPECT_TRUE(dodgeList().isDodged("eve"));
     EXPECT_THAT(run(".dodge list"), ElementsAre("§6Dodged:", "§6Bob", "§6Two Words", "§6Eve", "§6Mallory"));
     EXPECT_THAT(run(".dodge remove bob"), ElementsAre("§cbob isn't dodged"));
     EXPECT_THAT(run(".dodge remove Two Words"), ElementsAre("§aTwo Words isn't dodged anymore"));
@@ -157,6 +171,30 @@ TEST_F(FileCommandsTest, TheDodgeListIsAFile) {
         EXPECT_THAT(run(line), ElementsAre("§c§lUsage: §r.dodge <add|list|remove|clear> [player]")) << line;
     }
     EXPECT_FALSE(dodgeList().isDodged("anyone"));
+}
+
+TEST_F(FileCommandsTest, ADodgeListThatCanNotBeStoredStaysAsItIs) {
+    const fs::path file = ClientPaths::root() / "dodged.txt";
+    const auto refused = ElementsAre("§cCould not change the dodge list!");
+    writeFile(file, "Bob\nEve\n");
+    {
+        const FullDisk full;
+        EXPECT_THAT(run(".dodge add Mallory"), refused);
+        EXPECT_THAT(run(".dodge remove Eve"), refused);
+    }
+    EXPECT_EQ(readFile(file), "Bob\nEve\n");
+    EXPECT_THAT(dodgeList().names(), ElementsAre("Bob", "Eve"));
+
+    const std::string nearlyTooBig = "Bob\n" + std::string(1024 * 1024 - 6, 'x') + '\n';
+    writeFile(file, nearlyTooBig);
+    EXPECT_THAT(run(".dodge add Mallory"), refused);
+    EXPECT_TRUE(readFile(file) == nearlyTooBig) << "more than that could not be read again";
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_THAT(run(".dodge add Mallory"), refused);
+    EXPECT_THAT(run(".dodge list"), ElementsAre("§cCould not read the dodge list!"));
+    EXPECT_THAT(run(".dodge clear"), ElementsAre("§aCleared dodged"));
+    EXPECT_FALSE(fs::exists(file));
 }
 
 } // namespace

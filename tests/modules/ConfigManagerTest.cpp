@@ -1,8 +1,8 @@
 #include "modules/ConfigManager.h"
 
-#include "core/platform/ReplaceFile.h"
 #include "modules/CommandPrefix.h"
 #include "tests/modules/ModulesFixture.h"
+#include "tests/support/FullDisk.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
@@ -140,8 +140,16 @@ TEST_F(ConfigManagerTest, ThePrefixIsTheFirstByteOfItsText) {
         const char* stored;
         char prefix;
     } cases[] = {
-        {R"({"prefix":"!"})", '!'},  {R"({"prefix":""})", '.'}, {"{}", '.'}, {"", '.'},
-        {R"({"prefix":"#", )", '#'}, {R"({"prefix":5})", '.'},
+        {R"({"prefix":"!"})", '!'},
+        {R"({"prefix":""})", '.'},
+        {"{}", '.'},
+        {"", '.'},
+        {R"({"prefix":"#", )", '#'},
+        {R"({"prefix":5})", '.'},
+        {R"({"prefix":"é"})", '.'},
+        {R"({"prefix":" "})", '.'},
+        {R"({"prefix":"\t"})", '.'},
+        {R"({"prefix":"/é"})", '/'},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.stored);
@@ -196,14 +204,16 @@ TEST_F(ConfigManagerTest, FilesThatDoNotReadWholeAreKept) {
     EXPECT_EQ(stored("default")["Lamp"]["Size"], 0.800000011920929) << "a folder steps aside too";
 }
 
-TEST_F(ConfigManagerTest, AWrongTypeReachesWhoeverAskedForTheLoad) {
-    writeFile(file("bad"), R"({"Lamp":{"keybind":"L"},"Bell":{"keybind":66},"prefix":"!"})");
+TEST_F(ConfigManagerTest, WhatIsOfTheWrongTypeIsNamed) {
+    writeFile(file("bad"), R"({"Lamp":{"keybind":"L"},"Bell":{"keybind":66},"prefix":5})");
     takeChat();
-    EXPECT_THROW(config.load("bad", false, false, false), Json::type_error);
-    EXPECT_THAT(takeChat(), ElementsAre("§aSuccessfully saved config §7default§a!"));
+    config.load("bad", false, false, false);
+    EXPECT_THAT(takeChat(),
+                ElementsAre("§aSuccessfully saved config §7default§a!",
+                            "§cNot all of config §7bad§c could be read. At their defaults: §7Lamp, prefix",
+                            "§aSuccessfully loaded config §7bad§a!", testing::HasSubstr("load your old config")));
     EXPECT_EQ(lamp->getKey(), 0);
     EXPECT_EQ(bell->getKey(), 66);
-    EXPECT_EQ(commandPrefix, '!');
     config.load("other", true, false, false);
     EXPECT_THAT(filesInConfigs(), ElementsAre("bad.conf", "bad.conf.broken", "default.conf", "other.conf"));
 }
@@ -230,6 +240,7 @@ TEST_F(ConfigManagerTest, NamesStayInTheFolder) {
     EXPECT_EQ(config.name(), "default");
 
     config.load(std::string(5000, 'x'), true, false, false);
+    EXPECT_EQ(config.name(), "default") << "it could not be made";
     config.load("name of two words..", true, false, false);
     EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "inner", "name of two words...conf"));
 }
@@ -294,16 +305,57 @@ TEST_F(ConfigManagerTest, AKillAtAnyMomentLeavesAWholeConfig) {
     }
 }
 
-TEST_F(ConfigManagerTest, AFileThatCanNotBeWrittenStaysAsItWas) {
-    writeFile(folder / "there", "old");
-    fs::create_directories(folder / "there.new" / "in the way");
-    EXPECT_FALSE(replaceFile(folder / "there", "new"));
-    EXPECT_EQ(readFile(folder / "there"), "old");
-    fs::remove_all(folder / "there.new");
-    EXPECT_TRUE(replaceFile(folder / "there", "new"));
-    EXPECT_EQ(readFile(folder / "there"), "new");
-    EXPECT_FALSE(fs::exists(folder / "there.new"));
-    EXPECT_FALSE(replaceFile(folder / "missing" / "there", "new"));
+TEST_F(ConfigManagerTest, WhatCanNotBeWrittenIsToldAndNothingIsLost) {
+    config.init();
+    const std::string before = readFile(file("default"));
+    lamp->size = 1.5F;
+    takeChat();
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(config.save());
+        config.saveAs("other");
+        config.load("new", true, false, true);
+        config.load("new", true, true, true);
+    }
+    EXPECT_THAT(takeChat(), ElementsAre("§cCould not save config §7default§c!", "§cCould not save config §7other§c!",
+                                        "§cCould not save config §7default§c!", "§cCould not load config §7new§c!",
+                                        "§cCould not save config §7new§c!"));
+    EXPECT_EQ(config.name(), "default");
+    EXPECT_EQ(lamp->size, 1.5F);
+    EXPECT_EQ(readFile(file("default")), before);
+
+    writeFile(file("default"), "{");
+    config.load("default", false, false, false);
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(config.save());
+    }
+    EXPECT_EQ(readFile(file("default")), "{") << "what didn't read is still in its place";
+    EXPECT_TRUE(config.save(SaveNotice::None));
+
+    const std::string nearlyTooBig = R"({"x":")" + std::string(8 * 1024 * 1024 - 10, 'x') + "\"}";
+    writeFile(file("big"), nearlyTooBig);
+    config.load("big", false, false, false);
+    takeChat();
+    EXPECT_FALSE(config.save());
+    EXPECT_THAT(takeChat(), ElementsAre("§cCould not save config §7big§c!"));
+    EXPECT_TRUE(readFile(file("big")) == nearlyTooBig) << "more than that could not be loaded again";
+    EXPECT_THAT(filesInConfigs(), ElementsAre("big.conf", "default.conf", "default.conf.broken"));
+}
+
+TEST_F(ConfigManagerTest, ALinkedConfigStaysOne) {
+    fs::create_symlink("../linked.conf", file("default"));
+    config.init();
+    lamp->size = 1.5F;
+    config.save();
+    EXPECT_TRUE(fs::is_symlink(file("default")));
+    EXPECT_THAT(readFile(ClientPaths::root() / "linked.conf"), testing::HasSubstr("1.5"));
+
+    writeFile(ClientPaths::root() / "linked.conf", "{");
+    config.load("default", false, false, false);
+    config.save();
+    EXPECT_TRUE(fs::is_symlink(file("default")));
+    EXPECT_EQ(readFile(ClientPaths::root() / "linked.conf.broken"), "{");
 }
 
 } // namespace

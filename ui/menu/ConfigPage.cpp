@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -73,9 +72,6 @@ void carryOut(const Request& request) {
     } catch (const std::filesystem::filesystem_error& error) {
         printChat(fmt::format("{}The files of config {}{}{} can't be used: {}", chatColor::error, chatColor::name,
                               request.name, chatColor::error, error.code().message()));
-    } catch (const std::exception& error) {
-        printChat(fmt::format("{}Not all of config {}{}{} could be read, the rest has its defaults: {}",
-                              chatColor::error, chatColor::name, request.name, chatColor::error, error.what()));
     }
     keepMenuOpen();
     configList.expire();

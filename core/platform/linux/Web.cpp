@@ -1,16 +1,15 @@
 #include "core/platform/Web.h"
 
+#include "core/platform/Files.h"
 #include "core/platform/HostServices.h"
 #include "core/platform/PlatformServices.h"
 
 #include <curl/curl.h>
 
 #include <atomic>
-#include <cstdio>
 #include <dlfcn.h>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace velmor {
@@ -241,15 +240,6 @@ std::optional<Answer> request(const std::string& url, const std::string& userAge
     return answer;
 }
 
-bool writeWhole(const std::filesystem::path& file, const std::string& bytes) {
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (stream == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    return std::fclose(stream) == 0 && written;
-}
-
 } // namespace
 
 std::string webGet(const std::string& url, const std::string& userAgent, const WebLimits& limits) {
@@ -259,20 +249,7 @@ std::string webGet(const std::string& url, const std::string& userAgent, const W
 
 bool webDownload(const std::string& url, const std::filesystem::path& target) {
     const auto answer = request(url, "", {});
-    if (!answer || answer->status != 200) {
-        return false;
-    }
-    auto part = target;
-    part += ".part";
-    std::error_code failure;
-    if (writeWhole(part, answer->body)) {
-        std::filesystem::rename(part, target, failure);
-        if (!failure) {
-            return true;
-        }
-    }
-    std::filesystem::remove(part, failure);
-    return false;
+    return answer && answer->status == 200 && replaceFile(target, answer->body);
 }
 
 std::string ownWebServer() {
