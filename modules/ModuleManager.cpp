@@ -152,7 +152,6 @@ std::vector<std::string> ModuleManager::loadAll(const nlohmann::json& config) {
         } catch (const std::exception& error) {
             logLine(fmt::format(fmt::runtime(scrambled<"{} takes its defaults, its settings don't read: {}">()),
                                 module->getDisplayName(), error.what()));
-            module->load(nlohmann::json());
             unread.emplace_back(module->getDisplayName());
         }
     }

@@ -1,5 +1,6 @@
 #include "sandbox/entries/Entries.h"
 #include "tests/client/ClientFixture.h"
+#include "tests/client/LoaderNotes.h"
 #include "tests/client/ThreadLimit.h"
 
 #include <dlfcn.h>
@@ -89,17 +90,26 @@ TEST_F(LifecycleTest, AnEjectLeavesNoTraceAndTheNextStartFindsEverythingAsItWas)
     EXPECT_EQ(config().at("FPS").at("keybind"), 70);
 }
 
-TEST_F(LifecycleTest, FiftyTimesInAndOut) {
+TEST_F(LifecycleTest, FiftyTimesInAndOutOfAGameThatGoesOn) {
     writeConfig({{"FPS", {{"enabled", true}}}});
     run("world enter");
     const std::size_t threads = threadCount();
     for (int round = 0; round < 50; ++round) {
-        loadClient();
+        forgetNotedLibrary();
+        run(std::string("client ") + VELMOR_LIBRARY);
+        for (int i = 0; i < 20; ++i) {
+            play("chat hello\npacket 9 type=1 sourceName=\"Alex\" message=\"hi\"\npacket 27 actorId=1 event=2\n"
+                 "key 87 tap\nmouse turn 3 1\nmouse click 1\nwheel up\nrun 1");
+        }
+        ASSERT_TRUE(run("client wait").at("loaded").get<bool>());
+        noteLibrary(VELMOR_LIBRARY);
         run("run 3");
         ASSERT_THAT(clientTexts(), Contains(StartsWith("[FPS: "))) << "round " << round;
         eject();
         ASSERT_EQ(codeState().at("text"), true) << "round " << round;
         ASSERT_EQ(threadCount(), threads) << "round " << round;
+        // Or the chat and the packets would fill the memory.
+        play("query sent\nquery input\nworld leave\nworld enter");
     }
 }
 
