@@ -4,6 +4,7 @@
 #include "core/base/Relaxed.h"
 #include "core/host/Game.h"
 #include "core/host/GameChat.h"
+#include "core/host/GameFunctions.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Web.h"
 
@@ -74,6 +75,11 @@ LocalPlayer* readLocalPlayer() {
         writeRelaxed(client.gameMode, static_cast<GameMode*>(nullptr));
     }
     return player;
+}
+
+GameOption* findOption(std::int32_t id) {
+    GameOptions* const options = client.gameClient == nullptr ? nullptr : client.gameClient->getOptions();
+    return options == nullptr ? nullptr : game::findOption(options, id);
 }
 
 bool isMouseGrabbed() {

@@ -14,6 +14,7 @@ namespace velmor {
 class GameClient;
 class GameMain;
 class GameMode;
+struct GameOption;
 class LocalPlayer;
 struct GameApp;
 struct GameRoot;
@@ -88,6 +89,9 @@ void requestEject(bool silent);
 
 /// The local player of this moment, null outside a world. The one way to him: it also keeps the record up to date.
 LocalPlayer* readLocalPlayer();
+/// An option of the game by its id, see core/host/GameOptions.h; null if the game has none. Good for the length of the
+/// call in which it was asked for.
+GameOption* findOption(std::int32_t id);
 /// The player is in play and no screen is over the world.
 bool isMouseGrabbed();
 

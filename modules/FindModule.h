@@ -22,4 +22,11 @@ template <typename T>
     return module;
 }
 
+/// The same if it is on, and null otherwise.
+template <typename T>
+[[nodiscard]] T* findEnabled() {
+    T* const module = findModule<T>();
+    return module != nullptr && module->enabled.get() ? module : nullptr;
+}
+
 } // namespace velmor

@@ -166,6 +166,10 @@ void Module::save(nlohmann::json& config) const {
     for (const auto& setting : settings) {
         setting->writeTo(stored);
     }
+    if (isHold()) {
+        // It is on as long as its key is down, and nobody wants to begin the next evening with that.
+        stored["enabled"] = false;
+    }
     writeOwn(stored);
     config[getDisplayName()] = std::move(stored);
 }

@@ -19,4 +19,10 @@ Color RainbowWalk::next() {
     return color_;
 }
 
+Color timeRainbow(std::int64_t milliseconds) {
+    constexpr std::int64_t turnMillis = 3000;
+    const auto hue = static_cast<float>(milliseconds % turnMillis) / static_cast<float>(turnMillis);
+    return toColor({hue, 0.5F, 1});
+}
+
 } // namespace velmor

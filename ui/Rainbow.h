@@ -2,6 +2,8 @@
 
 #include "core/host/Geometry.h"
 
+#include <cstdint>
+
 namespace velmor {
 
 /// A colour that walks through the hues by one small step a request, whatever the time: those who share one walk move
@@ -14,5 +16,8 @@ private:
     /// Unset while its alpha is below 1.
     Color color_;
 };
+
+/// A colour that goes round once in three seconds, by `milliseconds` since any moment.
+[[nodiscard]] Color timeRainbow(std::int64_t milliseconds);
 
 } // namespace velmor

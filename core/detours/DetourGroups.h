@@ -14,6 +14,11 @@ void installKeyboardDetour();
 void installMouseDetours();
 void installGamepadDetours();
 
+/// Where the world is seen from, how it is turned, and the scale of the interface over it.
+void installCameraDetours();
+/// What the world looks like.
+void installWorldDetours();
+
 /// What the user types into the game's chat box.
 void installChatDetours();
 /// The way to a server.

@@ -31,8 +31,7 @@ namespace velmor {
 namespace {
 
 bool uiIsHidden() {
-    GameOptions* const options = client.gameClient->getOptions();
-    const GameOption* const option = options == nullptr ? nullptr : game::findOption(options, optionId::hideHud);
+    const GameOption* const option = findOption(optionId::hideHud);
     return option != nullptr && !option->locked && option->boolValue;
 }
 

@@ -12,6 +12,8 @@ void installHooks() {
     installKeyboardDetour();
     installMouseDetours();
     installGamepadDetours();
+    installCameraDetours();
+    installWorldDetours();
     installChatDetours();
     installConnectionDetours();
     installPacketDetours();

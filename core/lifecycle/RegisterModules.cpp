@@ -1,12 +1,29 @@
 #include "core/lifecycle/RegisterModules.h"
 
 #include "modules/ModuleManager.h"
+#include "modules/gameplay/camera/CinematicCamera.h"
+#include "modules/gameplay/camera/FOVChanger.h"
+#include "modules/gameplay/camera/Freelook.h"
+#include "modules/gameplay/camera/GuiScaleChanger.h"
+#include "modules/gameplay/camera/LowBob.h"
+#include "modules/gameplay/camera/NoHurtcam.h"
+#include "modules/gameplay/camera/SnapLook.h"
+#include "modules/gameplay/camera/Zoom.h"
 #include "modules/gameplay/chat/Nick.h"
 #include "modules/gameplay/input/TextHotkey.h"
+#include "modules/gameplay/items/ProjectileScaler.h"
 #include "modules/gameplay/world/BlockOverlay.h"
+#include "modules/gameplay/world/FogColor.h"
+#include "modules/gameplay/world/FullBright.h"
+#include "modules/gameplay/world/HurtColor.h"
+#include "modules/gameplay/world/LowFire.h"
+#include "modules/gameplay/world/NightMode.h"
+#include "modules/gameplay/world/NoAnimTextures.h"
 #include "modules/gameplay/world/TNTTimer.h"
+#include "modules/gameplay/world/TimeChanger.h"
 #include "modules/gameplay/world/Waila.h"
 #include "modules/gameplay/world/Waypoints.h"
+#include "modules/gameplay/world/WeatherChanger.h"
 #include "modules/hud/ArrowsCount.h"
 #include "modules/hud/BPS.h"
 #include "modules/hud/BiomeMod.h"
@@ -29,16 +46,33 @@
 namespace velmor {
 
 void registerModules(ModuleManager& manager) {
+    manager.addModule<ProjectileScaler>();
+    manager.addModule<CinematicCamera>();
     manager.addModule<CustomCrosshair>();
+    manager.addModule<GuiScaleChanger>();
     manager.addModule<CustomHitSound>();
+    manager.addModule<NoAnimTextures>();
+    manager.addModule<WeatherChanger>();
     manager.addModule<Notifications>();
     manager.addModule<BlockOverlay>();
     manager.addModule<ClickGuiMod>();
+    manager.addModule<TimeChanger>();
+    manager.addModule<FOVChanger>();
+    manager.addModule<FullBright>();
     manager.addModule<TextHotkey>();
+    manager.addModule<HurtColor>();
+    manager.addModule<NightMode>();
+    manager.addModule<NoHurtcam>();
     manager.addModule<Waypoints>();
+    manager.addModule<FogColor>();
+    manager.addModule<Freelook>();
+    manager.addModule<SnapLook>();
     manager.addModule<TNTTimer>();
+    manager.addModule<LowFire>();
+    manager.addModule<LowBob>();
     manager.addModule<Waila>();
     manager.addModule<Nick>();
+    manager.addModule<Zoom>();
     manager.addModule<ServerDisplay>();
     manager.addModule<ComboCounter>();
     manager.addModule<ReachDisplay>();

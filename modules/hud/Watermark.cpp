@@ -3,7 +3,7 @@
 #include "core/base/Scrambled.h"
 #include "core/platform/Clock.h"
 #include "modules/FindModule.h"
-#include "ui/Hsv.h"
+#include "ui/Rainbow.h"
 #include "ui/RoundedRect.h"
 #include "ui/Text.h"
 #include "ui/menu/ClickGuiMod.h"
@@ -12,12 +12,6 @@ namespace velmor {
 namespace {
 
 constexpr Vec2 padding{3, 2};
-
-Color colorByTime() {
-    constexpr std::int64_t turnMillis = 3000;
-    const auto hue = static_cast<float>(systemMilliseconds() % turnMillis) / static_cast<float>(turnMillis);
-    return toColor({hue, 0.5F, 1});
-}
 
 } // namespace
 
@@ -42,7 +36,7 @@ void Watermark::render() {
         drawRoundedRect(p.x, p.y, s.x, s.y, theme->roundingSmoothness, theme->backgroundColor, roundedRect::allCorners,
                         theme->roundingRadius);
     }
-    drawText({p.x + 1, p.y}, text_, colorByTime(), size, 1.0F, fontIndex(), true);
+    drawText({p.x + 1, p.y}, text_, timeRainbow(systemMilliseconds()), size, 1.0F, fontIndex(), true);
 }
 
 } // namespace velmor

@@ -349,6 +349,10 @@ void Game::frame(std::int64_t nanoseconds) {
     fresh.selectedSlot = view.selectedSlot;
     view = std::move(fresh);
     renderer.beginFrame(gui.windowSize, gui.guiSize);
+    const Vec2 travel = std::exchange(mouseTravel, {});
+    if (isInWorld() && main.mouseGrabbed) {
+        velmor::game_turnView(&cameraRecord, &travel);
+    }
     sinceTick_ += nanoseconds;
     const auto tickLength = static_cast<std::int64_t>(1e9 / std::clamp(gameTimer.ticksPerSecond, 1.0F, 1000.0F));
     for (int done = 0; sinceTick_ >= tickLength; ++done) {

@@ -162,6 +162,8 @@ public:
     std::uint64_t worldFrames{};
     std::uint64_t containerUpdates{};
     std::int32_t playerEvents{};
+    /// What the mouse has moved by in play since the last frame, in pixels.
+    Vec2 mouseTravel;
     std::uint64_t contentRebuilds{};
     std::int32_t lastPacketHandled{};
     std::vector<std::string> sounds;

@@ -193,8 +193,8 @@ void body_mouseEvent(void* /*device*/, std::int8_t button, std::int8_t pressed, 
     if (moves) {
         game.client.cursorPosition = {static_cast<float>(x), static_cast<float>(y)};
         if (inPlay) {
-            const Vec2 delta{static_cast<float>(deltaX), static_cast<float>(deltaY)};
-            game_turnView(&game.cameraRecord, &delta);
+            game.mouseTravel.x += static_cast<float>(deltaX);
+            game.mouseTravel.y += static_cast<float>(deltaY);
         } else if (game.topScreen != nullptr && game.topScreen->name == "inventory_screen") {
             touchInventory(game, false);
         }

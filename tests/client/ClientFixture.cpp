@@ -58,11 +58,15 @@ void ClientTest::play(const std::string& script) {
     }
 }
 
-void ClientTest::loadClient() {
+void ClientTest::bringIn() {
     forgetNotedLibrary();
     run(std::string("client ") + VELMOR_LIBRARY);
-    ASSERT_TRUE(run("client wait").at("loaded").get<bool>());
     noteLibrary(VELMOR_LIBRARY);
+}
+
+void ClientTest::loadClient() {
+    bringIn();
+    ASSERT_TRUE(run("client wait").at("loaded").get<bool>());
 }
 
 void ClientTest::startInWorld() {

@@ -26,6 +26,8 @@ protected:
     /// Several, one a line.
     void play(const std::string& script);
 
+    /// Has the library loaded, and doesn't wait for its start.
+    void bringIn();
     void loadClient();
     /// In play in a world on this machine, with the client running.
     void startInWorld();

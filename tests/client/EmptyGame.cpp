@@ -43,11 +43,15 @@ bool waitFor(bool there, const std::string& file, const std::string& text, const
     return false;
 }
 
-/// The look-up goes on in code that has to be there still.
-void endLookUp() {
+std::ptrdiff_t threadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+/// The look-up goes on in code that has to be there still. `threads` are those of the game itself.
+void endLookUp(std::ptrdiff_t threads) {
     lookUpMayEnd = true;
     lookUpMayEnd.notify_all();
-    while (std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}) > 1) {
+    while (threadCount() > threads) {
         std::this_thread::sleep_for(1ms);
     }
 }
@@ -72,6 +76,9 @@ int main(int count, char** words) {
     const std::string library = words[1];
     webServer = count > 5 ? words[5] : nullptr;
     const std::string way = words[4];
+    // Sanitizers bring up a thread of their own with the first one that is made.
+    std::thread([] {}).join();
+    const std::ptrdiff_t threads = threadCount();
     void* const handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     const bool atOnce = *words[3] == '\0';
     if (handle == nullptr || (!atOnce && !waitFor(true, words[2], words[3]))) {
@@ -95,7 +102,7 @@ int main(int count, char** words) {
         return 2;
     }
     if (lookingUp) {
-        endLookUp();
+        endLookUp(threads);
     }
     return 0;
 }

@@ -87,7 +87,7 @@ TEST_F(HudEditorTest, ADragEndsWithTheButtonWhateverThePage) {
     EXPECT_EQ(placed("BPS"), nlohmann::json({0, 120, 80}));
     clickOn("Back");
     run("run 1");
-    EXPECT_TRUE(shows("FPS") && !shows("Back"));
+    EXPECT_TRUE(shows("BPS") && !shows("Back"));
 }
 
 TEST_F(HudEditorTest, TheRightButtonOpensTheSettingsWithAPreview) {

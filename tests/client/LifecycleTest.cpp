@@ -1,6 +1,5 @@
 #include "sandbox/entries/Entries.h"
 #include "tests/client/ClientFixture.h"
-#include "tests/client/LoaderNotes.h"
 #include "tests/client/ThreadLimit.h"
 
 #include <dlfcn.h>
@@ -61,7 +60,7 @@ TEST_F(LifecycleTest, AnotherGameVersionIsAWarningAndNoMore) {
 
 TEST_F(LifecycleTest, NothingIsTouchedBeforeTheGameHasStarted) {
     run("set game.starting true");
-    run(std::string("client ") + VELMOR_LIBRARY);
+    bringIn();
     run("run 30");
     EXPECT_EQ(codeState().at("text"), true);
     EXPECT_FALSE(std::filesystem::exists(root() / "Configs" / "default.conf"));
@@ -95,14 +94,12 @@ TEST_F(LifecycleTest, FiftyTimesInAndOutOfAGameThatGoesOn) {
     run("world enter");
     const std::size_t threads = threadCount();
     for (int round = 0; round < 50; ++round) {
-        forgetNotedLibrary();
-        run(std::string("client ") + VELMOR_LIBRARY);
+        bringIn();
         for (int i = 0; i < 20; ++i) {
             play("chat hello\npacket 9 type=1 sourceName=\"Alex\" message=\"hi\"\npacket 27 actorId=1 event=2\n"
                  "key 87 tap\nmouse turn 3 1\nmouse click 1\nwheel up\nrun 1");
         }
         ASSERT_TRUE(run("client wait").at("loaded").get<bool>());
-        noteLibrary(VELMOR_LIBRARY);
         run("run 3");
         ASSERT_THAT(clientTexts(), Contains(StartsWith("[FPS: "))) << "round " << round;
         eject();
@@ -116,7 +113,7 @@ TEST_F(LifecycleTest, FiftyTimesInAndOutOfAGameThatGoesOn) {
 TEST_F(LifecycleTest, AFolderThatCannotBeMadeEndsTheStartAndLeavesTheGameAlone) {
     std::filesystem::create_directories(root().parent_path());
     writeFile(root(), "in the way");
-    run(std::string("client ") + VELMOR_LIBRARY);
+    bringIn();
     EXPECT_FALSE(run("client wait").at("loaded").get<bool>());
     play("world enter\nrun 10");
     EXPECT_EQ(codeState().at("text"), true);
@@ -125,7 +122,7 @@ TEST_F(LifecycleTest, AFolderThatCannotBeMadeEndsTheStartAndLeavesTheGameAlone) 
     std::filesystem::remove(root());
     std::filesystem::create_directories(root());
     writeFile(root() / "Skins", "in the way");
-    run(std::string("client ") + VELMOR_LIBRARY);
+    bringIn();
     EXPECT_FALSE(run("client wait").at("loaded").get<bool>());
     EXPECT_THAT(file("logs.txt"), HasSubstr("Skins")) << "from its second folder on it can be told";
 }
@@ -152,7 +149,7 @@ TEST_F(LifecycleTest, AGameWithoutItsRootOrItsFirstClientIsWaitedFor) {
     velmor::GameRoot* const root = std::exchange(velmor::data_gameAppPointer, nullptr);
     auto& clients = root->app->main->clients();
     velmor::GameClient* const first = std::exchange(clients[0], nullptr);
-    run(std::string("client ") + VELMOR_LIBRARY);
+    bringIn();
     run("run 10");
     EXPECT_THAT(file("logs.txt"), HasSubstr("it has no root yet"));
     velmor::data_gameAppPointer = root;
@@ -168,7 +165,8 @@ TEST_F(LifecycleTest, AGameWithoutItsRootOrItsFirstClientIsWaitedFor) {
 TEST_F(LifecycleTest, AStartThatCannotHaveItsThreadsLeavesTheGameAlone) {
     for (const int refused : {2, 3, 4, 5, 6}) {
         refuseThread(refused);
-        play(std::string("client ") + VELMOR_LIBRARY + "\nclient wait\nrun 60\nworld enter\nrun 2");
+        bringIn();
+        play("client wait\nrun 60\nworld enter\nrun 2");
         const std::string told = file("logs.txt");
         if (codeState().at("text").get<bool>()) {
             EXPECT_THAT(told, HasSubstr("The system has no thread left for the client")) << refused;

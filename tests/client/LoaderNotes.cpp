@@ -12,7 +12,6 @@ namespace velmor::test {
 namespace {
 
 struct Place {
-    const char* path{};
     char* begin{};
     std::size_t size{};
 };
@@ -22,19 +21,18 @@ Place noted;
 } // namespace
 
 void noteLibrary(const char* library) {
-    noted = {library};
     dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (std::strcmp(info->dlpi_name, noted.path) != 0) {
+        [](dl_phdr_info* info, std::size_t, void* path) {
+            if (std::strcmp(info->dlpi_name, static_cast<const char*>(path)) != 0) {
                 return 0;
             }
-            noted.begin = reinterpret_cast<char*>(info->dlpi_addr);
+            noted = {reinterpret_cast<char*>(info->dlpi_addr), 0};
             for (const auto& header : std::span{info->dlpi_phdr, info->dlpi_phnum}) {
                 noted.size = std::max<std::size_t>(noted.size, header.p_vaddr + header.p_memsz);
             }
             return 1;
         },
-        nullptr);
+        const_cast<char*>(library));
 }
 
 void forgetNotedLibrary() {

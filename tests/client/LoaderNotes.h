@@ -5,7 +5,7 @@ namespace velmor::test {
 // The loader's own lock puts the unloading of a library and the next loading in order, and the thread sanitizer doesn't
 // see it. Without the sanitizer nothing of this does anything.
 
-/// To be called with `library` loaded: notes where it lies.
+/// Notes where `library` lies, if it is loaded.
 void noteLibrary(const char* library);
 /// To be called before a library is loaded: what the one that was noted last did at its place is history.
 void forgetNotedLibrary();

@@ -61,12 +61,12 @@ TEST_F(MenuWindowTest, TheTabsLeadToThePages) {
     openMenu();
     EXPECT_TRUE(shows("default")) << "the page survives";
     clickOn("Modules");
-    EXPECT_TRUE(shows("FPS"));
+    EXPECT_TRUE(shows("BPS"));
     clickOn("HUD Editor");
     EXPECT_TRUE(shows("Back"));
     EXPECT_FALSE(shows("Modules")) << "the window has gone";
     play("key 27 tap\nrun 1");
-    EXPECT_TRUE(shows("FPS")) << "Escape leads back to the modules";
+    EXPECT_TRUE(shows("BPS")) << "Escape leads back to the modules";
     clickOn("X");
     EXPECT_FALSE(menuIsOpen());
     EXPECT_EQ(run("query view").at("screen"), "hud_screen") << "the game saw no Escape";
@@ -94,13 +94,13 @@ TEST_F(MenuWindowTest, LettersGoToTheSearchBoxWhileItIsActive) {
     play("key 76 tap\nkey 69 tap\nkey 86 tap\nrun 1");
     EXPECT_TRUE(shows("lev_") || shows("lev"));
     EXPECT_TRUE(menuIsOpen()) << "its own key is a letter here";
-    EXPECT_FALSE(shows("FPS"));
+    EXPECT_FALSE(shows("BPS"));
     EXPECT_TRUE(shows("Level"));
     moveTo({(modules->x0 + modules->x1) / 2, modules->y0 + 100});
     play("run 1\nmouse click 1\nrun 1\nkey 76 tap\nrun 1");
     EXPECT_FALSE(menuIsOpen()) << "a click elsewhere gives the keyboard back";
     openMenu();
-    EXPECT_TRUE(shows("FPS")) << "closing by a key forgets the search";
+    EXPECT_TRUE(shows("BPS")) << "closing by a key forgets the search";
 }
 
 TEST_F(MenuWindowTest, CopiesThePathAndExplainsIt) {
@@ -140,7 +140,7 @@ TEST_F(MenuWindowTest, WorksOverAHiddenInterface) {
     startInWorld();
     play("set options.444 true\nmouse click 1\nrun 1");
     openMenu();
-    EXPECT_TRUE(shows("FPS")) << "the click of the play has opened no settings";
+    EXPECT_TRUE(shows("BPS")) << "the click of the play has opened no settings";
     clickOn("Client Settings");
     EXPECT_TRUE(shows("ClickGui module settings")) << "one click, one tab";
     play("key 76 tap\nrun 1");

@@ -81,6 +81,7 @@ TEST(PatchSites, EachHasItsEffectOnlyAsLongAsItsBytesStand) {
         script(std::string("set options.3 ") + (std::string(c.seen) == "crosshair" ? "1" : "0"));
         script("set player.rotation [0,0]");
         script("mouse turn 100 0");
+        script("run 1");
         const auto turn = script("get player.rotation")["value"][1];
         const auto seen = std::string(c.seen) == "turn" ? turn : script.view(c.seen);
         return seen == 0 ? "0" : seen.dump();

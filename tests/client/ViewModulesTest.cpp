@@ -1,0 +1,187 @@
+#include "tests/client/ClientFixture.h"
+
+#include <algorithm>
+
+namespace velmor::test {
+namespace {
+
+using nlohmann::json;
+/// Modules that change what the player sees, as the game shows it.
+class ViewModulesTest : public ClientTest {
+protected:
+    /// In a world, with `modules` as the config has them.
+    void start(const json& modules) {
+        writeConfig(modules);
+        startInWorld();
+        run("run 4");
+    }
+
+    json view() { return run("query view"); }
+    /// Of a frame more.
+    json nextView() {
+        run("run 1");
+        return view();
+    }
+    [[nodiscard]] bool isChanged(const std::string& role) {
+        const json state = codeState();
+        const json& sites = state.at("sites");
+        const auto site = std::find_if(sites.begin(), sites.end(), [&](const json& s) { return s.at("role") == role; });
+        return !site->at("original").get<bool>();
+    }
+    float yaw() { return run("get player.rotation").at("value").at(1); }
+};
+
+json on(json settings = json::object()) {
+    settings["enabled"] = true;
+    return settings;
+}
+
+TEST_F(ViewModulesTest, TheWorldLooksAsTheModulesSay) {
+    const json orange = {{"red", 1.0}, {"green", 0.5}, {"blue", 0.0}, {"alpha", 1.0}};
+    const struct {
+        const char* name;
+        json modules;
+        const char* member;
+        json wanted;
+    } rows[] = {
+        {"a bright night", {{"Fullbright", on({{"Gamma", 12.5}})}}, "gamma", 12.5},
+        {"a time that stands", {{"TimeChanger", on({{"Modifier", 0.75}})}}, "timeOfDay", 0.75},
+        {"snow", {{"WeatherChanger", on({{"Snow", true}})}}, "precipitation", "snow"},
+        {"fog of another colour",
+         {{"FogColor", on({{"Rainbow", false}, {"Color", orange}})}},
+         "fogColor",
+         {1.0, 0.5, 0.0, 1.0}},
+        {"stars, whatever the fog's colour", {{"NightMode", on()}, {"FogColor", on()}}, "skyIsDark", true},
+        {"a player seen from behind", {{"Freelook", on({{"Hold", false}})}}, "perspective", 1},
+        {"a wide view", {{"FOVChanger", on({{"FOV", 140.0}})}}, "fieldOfView", 140.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        start(row.modules);
+        EXPECT_EQ(view().at(row.member), row.wanted);
+        eject();
+        run("run 2");
+        EXPECT_EQ(codeState().at("text"), true);
+        EXPECT_NE(view().at(row.member), row.wanted) << "the game's own again";
+        run("world leave");
+    }
+}
+
+TEST_F(ViewModulesTest, AZoomComesAndGoesWithItsKey) {
+    start({{"Zoom", {{"keybind", 67}, {"Strength", 0.5}, {"Scroll", true}}}});
+    run("key 67 down");
+    EXPECT_GT(nextView().at("fieldOfView"), 30.0) << "it takes its time";
+    run("run 60");
+    EXPECT_EQ(view().at("fieldOfView"), 30.0);
+    run("get player.selectedSlot");
+    run("wheel up");
+    run("run 60");
+    EXPECT_FLOAT_EQ(view().at("fieldOfView").get<float>(), 27.0F);
+    EXPECT_EQ(run("get player.selectedSlot").at("value"), 0) << "the wheel is the zoom's";
+    run("chat .config save");
+    EXPECT_EQ(config().at("Zoom").at("enabled"), false) << "nobody begins an evening zoomed in";
+    run("key 67 up");
+    run("run 1");
+    const float closing = nextView().at("fieldOfView");
+    EXPECT_TRUE(closing > 27 && closing < 60) << closing;
+    run("run 60");
+    EXPECT_EQ(view().at("fieldOfView"), 60.0);
+    run("wheel up");
+    EXPECT_EQ(run("get player.selectedSlot").at("value"), 8);
+}
+
+TEST_F(ViewModulesTest, FreelookTurnsTheCameraAndNotThePlayer) {
+    start({{"Freelook", {{"keybind", 70}}}});
+    play("mouse turn 80 0\nrun 1");
+    const json before = run("get player.rotation").at("value");
+    EXPECT_FLOAT_EQ(before.at(1).get<float>(), 10);
+    play("key 70 down\nmouse turn 160 -4000\nrun 1");
+    EXPECT_EQ(run("get player.rotation").at("value"), before);
+    EXPECT_NEAR(view().at("cameraYaw").get<float>(), 30, 0.1);
+    EXPECT_NEAR(view().at("cameraPitch").get<float>(), -90, 0.1) << "not over the top";
+    play("key 70 up\nmouse turn 8 0\nrun 1");
+    EXPECT_FLOAT_EQ(run("get player.rotation").at("value").at(1).get<float>(), 11);
+    EXPECT_NEAR(view().at("cameraYaw").get<float>(), 11, 0.1);
+    EXPECT_FALSE(isChanged("playerTurnCode"));
+}
+
+TEST_F(ViewModulesTest, ASmoothViewGetsThereLaterAndAllTheSame) {
+    start({{"CinematicCamera", on()}});
+    play("mouse turn 80 0\nrun 1");
+    EXPECT_EQ(yaw(), 0) << "nothing at once";
+    run("run 3");
+    EXPECT_TRUE(yaw() > 0 && yaw() < 5) << yaw();
+    run("run 600");
+    EXPECT_NEAR(yaw(), 10, 0.01);
+    play("run 1 1000\nmouse turn 80 0\nrun 1 1000\nrun 600");
+    EXPECT_NEAR(yaw(), 20, 0.01) << "a long pause does not fling the view";
+}
+
+TEST_F(ViewModulesTest, CodeOfTheGameIsAnotherOnlyWhileAModuleIsOn) {
+    const struct {
+        const char* module;
+        const char* role;
+    } rows[] = {
+        {"FOVChanger", "fovBoundsCode"}, {"Freelook", "playerTurnCode"}, {"LowBob", "viewBobCode"},
+        {"NoHurtcam", "hurtCameraCode"}, {"LowFire", "fireOverlayCode"},
+    };
+    start({{"LowFire", {{"NoFire", true}, {"keybind", 75}}},
+           {"FOVChanger", {{"keybind", 75}}},
+           {"Freelook", {{"keybind", 75}, {"Hold", false}}},
+           {"LowBob", {{"keybind", 75}}},
+           {"NoHurtcam", {{"keybind", 75}}}});
+    play("set player.onFire true\nrun 1");
+    EXPECT_FALSE(view().at("fireOverlay").is_null());
+    for (const bool wanted : {true, false, true}) {
+        play("key 75 tap\nrun 4");
+        for (const auto& row : rows) {
+            EXPECT_EQ(isChanged(row.role), wanted) << row.module;
+        }
+        EXPECT_EQ(view().at("perspective"), wanted ? 1 : 0);
+    }
+    // Twice within one frame, with the world gone, and by the eject.
+    play("key 75 tap\nkey 75 tap\nworld leave\nrun 2");
+    eject();
+    for (const auto& row : rows) {
+        EXPECT_FALSE(isChanged(row.role)) << row.module;
+    }
+    EXPECT_EQ(codeState().at("text"), true);
+    EXPECT_EQ(run("get options.49").at("value"), 60.0);
+}
+
+TEST_F(ViewModulesTest, ABurningPlayerWhoWalksIntoAHitKeepsASteadyClearView) {
+    start({{"LowBob", on()}, {"NoHurtcam", on()}, {"LowFire", on()}});
+    play("set player.onFire true\nset player.headBlock 51\nset player.hurtTime 5\nkey 87 down\nrun 20");
+    EXPECT_EQ(view().at("bob"), 0.0);
+    EXPECT_EQ(view().at("cameraRoll"), 0.0);
+    play("set player.hurtTime 5\nchat .config new plain\nrun 4");
+    const json lowered = view().at("blockOverlay");
+    eject();
+    play("set player.hurtTime 5\nrun 20");
+    EXPECT_NE(view().at("bob"), 0.0);
+    EXPECT_EQ(codeState().at("text"), true);
+}
+
+TEST_F(ViewModulesTest, TheInterfaceHasTheScaleThatIsWanted) {
+    start({{"GuiScaleChanger", {{"keybind", 71}, {"Scale", 3.4}, {"Round", true}}}, {"FPS", on()}});
+    const auto rightEdge = [this]() -> json { return run("query controls").at("root").at("size").at(0); };
+    const json before = rightEdge();
+    play("key 71 tap\nrun 3");
+    EXPECT_NEAR(rightEdge().get<float>(), 1280 / 3.0, 0.01);
+    play("key 71 tap\nrun 3");
+    EXPECT_EQ(rightEdge(), before);
+}
+
+TEST_F(ViewModulesTest, ATntTellsWhenItGoesOff) {
+    start({{"TNTTimer", {{"keybind", 84}, {"enabled", true}}}});
+    play("spawn tnt 0 80 0\nrun 3");
+    const auto tag = [this]() -> json { return nextView().at("actors").at(0).at("nameTag"); };
+    EXPECT_EQ(tag(), "Time: 5");
+    play("run 3");
+    EXPECT_EQ(tag(), "Time: 4");
+    play("key 84 tap\nrun 4");
+    EXPECT_TRUE(tag().is_null());
+}
+
+} // namespace
+} // namespace velmor::test
