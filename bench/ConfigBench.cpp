@@ -49,7 +49,7 @@ void readAndParse(benchmark::State& state) {
 void load(benchmark::State& state) {
     prepare();
     for (auto _ : state) {
-        configManager().load("default", false, false, false);
+        configManager().load("default");
     }
     tellSize(state);
 }

@@ -138,19 +138,19 @@ ConfigManager::~ConfigManager() = default;
 void ConfigManager::init() {
     logLine(scrambled<"Loading the configuration">());
     try {
-        load("default", true, false, false);
+        load("default", {.create = true});
     } catch (const std::exception& error) {
         logLine(fmt::format(fmt::runtime(scrambled<"The configuration was not taken over whole: {}">()), error.what()));
     }
 }
 
-void ConfigManager::load(std::string newName, bool create, bool skipSave, bool reset) {
+void ConfigManager::load(std::string newName, ConfigLoad how) {
     const std::optional<fs::path> file = configPath(newName);
     ClientPaths::ensureDirectory(ClientPaths::configs());
     std::error_code failure;
     const bool exists = file && fs::exists(*file, failure);
-    const bool canBeLoaded = file && (exists || create);
-    if (!canBeLoaded || (newName != currentName && !skipSave && !save())) {
+    const bool canBeLoaded = file && (exists || how.create);
+    if (!canBeLoaded || (newName != currentName && !how.skipSave && !save())) {
         sayCouldNot("load", newName);
         return;
     }
@@ -165,10 +165,10 @@ void ConfigManager::load(std::string newName, bool create, bool skipSave, bool r
         readDocument(*file);
         applyDocument();
     }
-    if (reset) {
+    if (how.reset) {
         resetAll();
     }
-    if (create) {
+    if (how.create) {
         save();
     }
     printChat(fmt::format("{}Successfully {} config {}{}{}!", chatColor::success, exists ? "loaded" : "created",
@@ -271,7 +271,7 @@ bool ConfigManager::migrate() {
             copyConfig(entry.path(), ClientPaths::configs() / (entry.path().stem().string() + ".conf"));
         }
     }
-    load("default", true, true, false);
+    load("default", {.create = true, .skipSave = true});
     return true;
 }
 

@@ -12,6 +12,12 @@ namespace velmor {
 /// Where a save tells what came of it, beside the log.
 enum class SaveNotice : std::uint8_t { Chat, None };
 
+struct ConfigLoad {
+    bool create{};   ///< Where there is no such file, make one of what is set at present.
+    bool skipSave{}; ///< Don't save the config before.
+    bool reset{};    ///< Give everything its default first.
+};
+
 /// The user's choices, as JSON files in the Configs folder: one file a config. Of the current one the whole document is
 /// kept, so that what no module knows goes back into the file.
 ///
@@ -32,13 +38,12 @@ public:
     /// Loads the default config at start-up, when the modules exist. Never throws: an error is logged.
     void init();
 
-    /// Makes `newName` the current config, saving the one before it unless `skipSave`. Where there is no such file,
-    /// `create` makes one of what is set at present; `reset` gives everything its default first. If the one before
-    /// can't be saved, or the new one can't be made, that is said and nothing changes.
+    /// Makes `newName` the current config. If the one before can't be saved, or the new one can't be made, that is said
+    /// and nothing changes.
     ///
     /// Modules that can't read what the file has for them are at their defaults afterwards, and a line in the chat
     /// names them. Throws a filesystem_error if there can't be a folder.
-    void load(std::string newName, bool create, bool skipSave, bool reset);
+    void load(std::string newName, ConfigLoad how = {});
 
     /// Writes the current config. False, with the file as it was, if that can't be done. Throws a filesystem_error if
     /// there can't be a folder.

@@ -60,9 +60,9 @@ bool ConfigCommand::executeNamed(const std::string& action, const std::string& c
         return false;
     }
     if (action == "load" || action == "l") {
-        configManager().load(configName, false, false, false);
+        configManager().load(configName);
     } else if (action == "new" || action == "n") {
-        configManager().load(configName, true, false, false);
+        configManager().load(configName, {.create = true});
     } else if (action == "delete" || action == "d") {
         configManager().remove(configName);
     } else if (action == "rename") {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/host/GameFunctions.h"
+#include "core/hooks/CodeStretch.h"
 #include "core/host/Geometry.h"
 #include "modules/FileModule.h"
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace velmor {
@@ -19,9 +17,8 @@ public:
 
     [[nodiscard]] std::string_view getName() const override { return "CustomCrosshair"; }
     [[nodiscard]] std::filesystem::path folder() const override;
-    void onEnable() override;
-    void onDisable() override;
-    void onRender(UiRenderContext* context) override;
+    void onDisable() override { inThirdPerson_.set(false); }
+    void onRender(UiRenderContext* /*context*/) override { inThirdPerson_.set(readRelaxed(thirdPersonCrosshair)); }
 
     bool thirdPersonCrosshair{};
     /// Draw the user's picture, not the game's.
@@ -36,9 +33,7 @@ protected:
     [[nodiscard]] std::string missingFileText() const override;
 
 private:
-    /// What the game's code has been brought to: it draws a crosshair in third person too.
-    bool thirdPersonPatched_{};
-    std::array<std::byte, game::thirdPersonCrosshairCodeLength> keptCode_{};
+    CodeWish inThirdPerson_;
 };
 
 } // namespace velmor

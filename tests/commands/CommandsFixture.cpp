@@ -61,7 +61,7 @@ CommandsFixture::CommandsFixture() {
     game.game.user = &game.user;
 
     moduleManager().initModules(registerModules);
-    configManager().load("default", true, true, true);
+    configManager().load("default", {.create = true, .skipSave = true, .reset = true});
     commandManager().init(registerCommands);
     takeChat();
 }
@@ -84,7 +84,7 @@ std::string CommandsFixture::takeClipboard() {
 
 void CommandsFixture::restart() {
     configManager().save();
-    configManager().load(configManager().name(), false, false, false);
+    configManager().load(configManager().name());
     takeChat();
 }
 

@@ -87,7 +87,7 @@ TEST_F(ConfigManagerTest, ConfigsAreLeftCopiedResetAndComeBackTo) {
 
     lamp->size = 1.5F;
     commandPrefix = '!';
-    config.load("copy", true, false, false);
+    config.load("copy", {.create = true});
     EXPECT_EQ(config.name(), "copy");
     EXPECT_THAT(takeChat(),
                 ElementsAre("§aSuccessfully saved config §7default§a!", "§aSuccessfully saved config §7copy§a!",
@@ -97,12 +97,12 @@ TEST_F(ConfigManagerTest, ConfigsAreLeftCopiedResetAndComeBackTo) {
     EXPECT_EQ(stored("copy")["Lamp"]["Size"], 1.5);
 
     lamp->size = 2.0F;
-    config.load("copy", false, false, false);
+    config.load("copy");
     EXPECT_EQ(lamp->size, 1.5F) << "the same config loads again, without a save";
     EXPECT_THAT(takeChat(), ElementsAre("§aSuccessfully loaded config §7copy§a!"));
 
     lamp->size = 2.0F;
-    config.load("clean", true, false, true);
+    config.load("clean", {.create = true, .reset = true});
     EXPECT_EQ(readFile(file("clean")), defaults);
     EXPECT_EQ(stored("copy")["Lamp"]["Size"], 2.0);
     EXPECT_EQ(stored("copy")["prefix"], "!");
@@ -110,11 +110,11 @@ TEST_F(ConfigManagerTest, ConfigsAreLeftCopiedResetAndComeBackTo) {
 
     lamp->size = 1.25F;
     takeChat();
-    config.load("nowhere", false, false, false);
+    config.load("nowhere");
     EXPECT_THAT(takeChat(), ElementsAre("§cCould not load config §7nowhere§c!"));
     EXPECT_EQ(config.name(), "clean");
     EXPECT_EQ(lamp->size, 1.25F);
-    config.load("default", false, true, false);
+    config.load("default", {.skipSave = true});
     EXPECT_EQ(readFile(file("clean")), defaults) << "nothing is saved on leaving";
     EXPECT_EQ(lamp->size, 1.5F);
 }
@@ -207,14 +207,14 @@ TEST_F(ConfigManagerTest, FilesThatDoNotReadWholeAreKept) {
 TEST_F(ConfigManagerTest, WhatIsOfTheWrongTypeIsNamed) {
     writeFile(file("bad"), R"({"Lamp":{"keybind":"L"},"Bell":{"keybind":66},"prefix":5})");
     takeChat();
-    config.load("bad", false, false, false);
+    config.load("bad");
     EXPECT_THAT(takeChat(),
                 ElementsAre("§aSuccessfully saved config §7default§a!",
                             "§cNot all of config §7bad§c could be read. At their defaults: §7Lamp, prefix",
                             "§aSuccessfully loaded config §7bad§a!", testing::HasSubstr("load your old config")));
     EXPECT_EQ(lamp->getKey(), 0);
     EXPECT_EQ(bell->getKey(), 66);
-    config.load("other", true, false, false);
+    config.load("other", {.create = true});
     EXPECT_THAT(filesInConfigs(), ElementsAre("bad.conf", "bad.conf.broken", "default.conf", "other.conf"));
 }
 
@@ -230,24 +230,24 @@ TEST_F(ConfigManagerTest, NamesStayInTheFolder) {
         SCOPED_TRACE(name);
         for (const bool create : {false, true}) {
             takeChat();
-            config.load(name, create, false, create);
+            config.load(name, {.create = create, .reset = create});
             EXPECT_THAT(takeChat(), ElementsAre("§cCould not load config §7" + name + "§c!"));
         }
     }
-    config.load(std::string(5000, 'x'), false, false, false);
+    config.load(std::string(5000, 'x'));
     EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "inner"));
     EXPECT_FALSE(bell->isEnabled());
     EXPECT_EQ(config.name(), "default");
 
-    config.load(std::string(5000, 'x'), true, false, false);
+    config.load(std::string(5000, 'x'), {.create = true});
     EXPECT_EQ(config.name(), "default") << "it could not be made";
-    config.load("name of two words..", true, false, false);
+    config.load("name of two words..", {.create = true});
     EXPECT_THAT(filesInConfigs(), ElementsAre("default.conf", "inner", "name of two words...conf"));
 }
 
 TEST_F(ConfigManagerTest, ConfigsAreDeletedAndRenamed) {
-    config.load("default", true, false, false);
-    config.load("old", true, false, false);
+    config.load("default", {.create = true});
+    config.load("old", {.create = true});
     takeChat();
 
     config.remove("missing");
@@ -272,8 +272,8 @@ TEST_F(ConfigManagerTest, ConfigsAreDeletedAndRenamed) {
 }
 
 TEST_F(ConfigManagerTest, OldFilesAreBroughtOver) {
-    config.load("default", true, false, false);
-    config.load("other", true, false, false);
+    config.load("default", {.create = true});
+    config.load("other", {.create = true});
     writeFile(ClientPaths::root() / "old.name.h", R"({"Lamp": {"Size": 2.0}})");
     writeFile(ClientPaths::root() / "default.h", R"({"Lamp": {"Size": 1.5}})");
     fs::create_directory(ClientPaths::root() / "folder.h");
@@ -286,7 +286,7 @@ TEST_F(ConfigManagerTest, OldFilesAreBroughtOver) {
 }
 
 TEST_F(ConfigManagerTest, AKillAtAnyMomentLeavesAWholeConfig) {
-    config.load("default", true, false, false);
+    config.load("default", {.create = true});
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
@@ -314,8 +314,8 @@ TEST_F(ConfigManagerTest, WhatCanNotBeWrittenIsToldAndNothingIsLost) {
         const test::FullDisk full;
         EXPECT_FALSE(config.save());
         config.saveAs("other");
-        config.load("new", true, false, true);
-        config.load("new", true, true, true);
+        config.load("new", {.create = true, .reset = true});
+        config.load("new", {.create = true, .skipSave = true, .reset = true});
     }
     EXPECT_THAT(takeChat(), ElementsAre("§cCould not save config §7default§c!", "§cCould not save config §7other§c!",
                                         "§cCould not save config §7default§c!", "§cCould not load config §7new§c!",
@@ -325,7 +325,7 @@ TEST_F(ConfigManagerTest, WhatCanNotBeWrittenIsToldAndNothingIsLost) {
     EXPECT_EQ(readFile(file("default")), before);
 
     writeFile(file("default"), "{");
-    config.load("default", false, false, false);
+    config.load("default");
     {
         const test::FullDisk full;
         EXPECT_FALSE(config.save());
@@ -335,7 +335,7 @@ TEST_F(ConfigManagerTest, WhatCanNotBeWrittenIsToldAndNothingIsLost) {
 
     const std::string nearlyTooBig = R"({"x":")" + std::string(8 * 1024 * 1024 - 10, 'x') + "\"}";
     writeFile(file("big"), nearlyTooBig);
-    config.load("big", false, false, false);
+    config.load("big");
     takeChat();
     EXPECT_FALSE(config.save());
     EXPECT_THAT(takeChat(), ElementsAre("§cCould not save config §7big§c!"));
@@ -352,7 +352,7 @@ TEST_F(ConfigManagerTest, ALinkedConfigStaysOne) {
     EXPECT_THAT(readFile(ClientPaths::root() / "linked.conf"), testing::HasSubstr("1.5"));
 
     writeFile(ClientPaths::root() / "linked.conf", "{");
-    config.load("default", false, false, false);
+    config.load("default");
     config.save();
     EXPECT_TRUE(fs::is_symlink(file("default")));
     EXPECT_EQ(readFile(ClientPaths::root() / "linked.conf.broken"), "{");

@@ -31,7 +31,7 @@ struct Request {
 };
 
 void loadConfig(const std::string& name) {
-    configManager().load(name, false, false, false);
+    configManager().load(name);
 }
 
 void saveConfig(const std::string& name) {
@@ -43,7 +43,7 @@ void removeConfig(const std::string& name) {
 }
 
 void createConfig(const std::string& name) {
-    configManager().load(name, true, false, true);
+    configManager().load(name, {.create = true, .reset = true});
 }
 
 /// One that no config has: it would be reset.
