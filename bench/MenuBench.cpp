@@ -35,10 +35,10 @@ class Filler final : public Module {
 public:
     static const std::string_view className;
     Filler() : Module(0, 0, "Fills the page of modules") {}
-    [[nodiscard]] std::string_view getName() const override { return "Filler " + std::to_string(number); }
+    [[nodiscard]] std::string_view getName() const override { return classText; }
 
 private:
-    static inline const std::string classText = "Filler" + std::to_string(number);
+    static inline const std::string classText = "Filler " + std::to_string(number);
 };
 template <int number>
 const std::string_view Filler<number>::className = Filler<number>::classText;
