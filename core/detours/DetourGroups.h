@@ -19,7 +19,7 @@ void installCameraDetours();
 /// What the world looks like.
 void installWorldDetours();
 
-/// What the user types into the game's chat box.
+/// What the user types into the game's chat box, what enters the chat, and texts on their way to the screen.
 void installChatDetours();
 /// The way to a server.
 void installConnectionDetours();

@@ -9,6 +9,8 @@
 #include "modules/gameplay/camera/NoHurtcam.h"
 #include "modules/gameplay/camera/SnapLook.h"
 #include "modules/gameplay/camera/Zoom.h"
+#include "modules/gameplay/chat/AntiSpam.h"
+#include "modules/gameplay/chat/MessageLogger.h"
 #include "modules/gameplay/chat/Nick.h"
 #include "modules/gameplay/input/TextHotkey.h"
 #include "modules/gameplay/items/ProjectileScaler.h"
@@ -53,6 +55,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<CustomHitSound>();
     manager.addModule<NoAnimTextures>();
     manager.addModule<WeatherChanger>();
+    manager.addModule<MessageLogger>();
     manager.addModule<Notifications>();
     manager.addModule<BlockOverlay>();
     manager.addModule<ClickGuiMod>();
@@ -64,6 +67,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<NightMode>();
     manager.addModule<NoHurtcam>();
     manager.addModule<Waypoints>();
+    manager.addModule<AntiSpam>();
     manager.addModule<FogColor>();
     manager.addModule<Freelook>();
     manager.addModule<SnapLook>();

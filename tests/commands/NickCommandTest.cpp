@@ -70,10 +70,10 @@ TEST_F(NickCommandTest, ANameThatIsCutShortIsKnownOnItsScreenAlone) {
 }
 
 TEST_F(NickCommandTest, AnyNameCanBeLivedWith) {
-    game.user.displayName = "a.c"; // read as an expression
-    EXPECT_EQ(drawn("abc a.c"), "§oNicked§r §oNicked§r");
-    game.user.displayName = "(("; // no expression
-    EXPECT_EQ(drawn("(("), "((");
+    game.user.displayName = "a.c"; // a text, and no expression
+    EXPECT_EQ(drawn("abc a.c"), "abc §oNicked§r");
+    game.user.displayName = "((";
+    EXPECT_EQ(drawn("(("), "§oNicked§r");
     game.game.user = nullptr;
     nick.setEnabled(true);
     EXPECT_THAT(takeChat(), ElementsAre(HasSubstr("§cAn internal error occurred and Nick cannot be used.")));

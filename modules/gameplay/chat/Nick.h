@@ -2,7 +2,6 @@
 
 #include "modules/Module.h"
 
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -15,7 +14,6 @@ public:
     static constexpr std::string_view className = "Nick";
 
     Nick();
-    ~Nick() override;
 
     [[nodiscard]] std::string_view getName() const override { return "Nick"; }
     void onEnable() override;
@@ -26,7 +24,7 @@ public:
 
     /// Puts the nickname in place of the user's name in a text that is about to be drawn. Leaves it alone while nobody
     /// is signed in. On the thread that draws.
-    void rewriteText(std::string& text);
+    void rewriteText(std::string& text) const;
 
 protected:
     void readOwn(const nlohmann::json& stored) override;
@@ -34,10 +32,7 @@ protected:
     void resetOwn() override;
 
 private:
-    struct NamePattern;
-
     [[nodiscard]] bool replaceCutName(std::string& text, const std::string& userName) const;
-    const NamePattern& patternFor(const std::string& userName);
 
     mutable std::mutex lock_;
     std::string nickname_;
@@ -46,7 +41,6 @@ private:
     const std::string previousCutNameScreen_;
     const std::string nickStart_;
     const std::string nickEnd_;
-    std::unique_ptr<NamePattern> pattern_;
 };
 
 } // namespace velmor
