@@ -133,11 +133,9 @@ void detourProjectile(void* renderer, std::shared_ptr<void>* model, Actor* actor
 }
 
 void detourTntNameTag(Actor* tnt) {
-    static const std::string label = scrambled<"Time: ">();
-    const auto* const fuse = getComponent<FuseComponent>(*tnt);
     if (const TNTTimer* const timer = findEnabled<TNTTimer>()) {
-        if (fuse != nullptr) {
-            tnt->nameTag = (timer->timeOnly ? "" : label) + std::to_string(fuse->ticks / 20 + 1);
+        if (const auto* const fuse = getComponent<FuseComponent>(*tnt)) {
+            tnt->nameTag = (timer->timeOnly ? "" : scrambled<"Time: ">()) + std::to_string(fuse->ticks / 20 + 1);
         }
     } else if (!tnt->nameTag.empty()) {
         tnt->nameTag.clear();
