@@ -2,14 +2,13 @@
 // at most, a web server. It loads the library, goes on living beside it, and parts from it in one of several ways.
 
 #include "core/platform/PlatformServices.h"
+#include "tests/support/SilentNameServer.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
-#include <netdb.h>
 #include <string>
 #include <thread>
 
@@ -18,8 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const char* webServer = nullptr;
-std::atomic<bool> lookingUp{false};
-std::atomic<bool> lookUpMayEnd{false};
 
 constexpr PlatformServices withWebServer() {
     PlatformServices services{};
@@ -49,8 +46,7 @@ std::ptrdiff_t threadCount() {
 
 /// The look-up goes on in code that has to be there still. `threads` are those of the game itself.
 void endLookUp(std::ptrdiff_t threads) {
-    lookUpMayEnd = true;
-    lookUpMayEnd.notify_all();
+    velmor::test::endLookUps();
     while (threadCount() > threads) {
         std::this_thread::sleep_for(1ms);
     }
@@ -59,15 +55,6 @@ void endLookUp(std::ptrdiff_t threads) {
 } // namespace
 
 extern "C" __attribute__((visibility("default"), used)) constexpr PlatformServices platformServices = withWebServer();
-
-/// In place of the system's: a name server that doesn't answer.
-extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char* /*name*/, const char* /*service*/,
-                                                                  const addrinfo* /*hints*/, addrinfo** /*found*/) {
-    lookingUp = true;
-    lookingUp.notify_all();
-    lookUpMayEnd.wait(false);
-    return EAI_NONAME;
-}
 
 /// LIBRARY LOG LINE WAY [SERVER]: once the client has logged LINE (or at once, without one; or, with a SERVER, once
 /// that one's name is being looked up), it is to "eject", the library is to "close" without having been asked, which
@@ -86,7 +73,7 @@ int main(int count, char** words) {
         return 1;
     }
     if (webServer != nullptr) {
-        lookingUp.wait(false);
+        velmor::test::lookingUp.wait(false);
     }
     if (way == "exit") {
         return 0;
@@ -101,7 +88,7 @@ int main(int count, char** words) {
         std::puts("the client did not leave");
         return 2;
     }
-    if (lookingUp) {
+    if (velmor::test::lookingUp) {
         endLookUp(threads);
     }
     return 0;

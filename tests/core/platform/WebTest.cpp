@@ -2,27 +2,10 @@
 
 #include "core/SystemHelpers.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SilentNameServer.h"
 #include "tests/support/TempFolder.h"
 
-#include <atomic>
 #include <gmock/gmock.h>
-#include <netdb.h>
-
-namespace {
-
-std::atomic<bool> lookingUp{false};
-std::atomic<bool> lookUpMayEnd{false};
-
-} // namespace
-
-/// In place of the system's, which no test may ask for a name: waits until it may end, and knows nobody.
-extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char* /*name*/, const char* /*service*/,
-                                                                  const addrinfo* /*hints*/, addrinfo** /*found*/) {
-    lookingUp = true;
-    lookingUp.notify_all();
-    lookUpMayEnd.wait(false);
-    return EAI_NONAME;
-}
 
 namespace velmor {
 namespace {
@@ -123,18 +106,16 @@ TEST(Web, AServerThatWantsToHoldItsClientIsLeft) {
     limits = patient;
     limits.connecting = 20ms;
     EXPECT_EQ(webGet("http://unanswered.test/", "", limits), "");
-    EXPECT_TRUE(lookingUp);
-    lookUpMayEnd = true;
-    lookUpMayEnd.notify_all();
+    EXPECT_TRUE(test::lookingUp);
+    test::endLookUps();
 }
 
 TEST(Web, CancelEndsALookUpThatIsUnderWay) {
     std::thread asking([] { EXPECT_EQ(httpGet("http://unanswered.test/"), ""); });
-    lookingUp.wait(false);
+    test::lookingUp.wait(false);
     cancelWebRequests();
     asking.join();
-    lookUpMayEnd = true;
-    lookUpMayEnd.notify_all();
+    test::endLookUps();
 }
 
 TEST(Web, CancelEndsTheRequestUnderWayAndAllLaterOnes) {
