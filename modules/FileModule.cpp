@@ -23,6 +23,7 @@ std::string FileModule::fileName() const {
 void FileModule::setFileName(std::string newName) {
     const std::lock_guard locked(nameLock_);
     name_ = std::move(newName);
+    nameVersion_.fetch_add(1, std::memory_order_release);
 }
 
 std::optional<std::filesystem::path> FileModule::file() const {

@@ -2,6 +2,8 @@
 
 #include "modules/Module.h"
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -22,6 +24,8 @@ public:
     /// As the user or the config gave it. Any thread, as setFileName().
     [[nodiscard]] std::string fileName() const;
     void setFileName(std::string newName);
+    /// Another number after each setFileName().
+    [[nodiscard]] std::uint32_t nameVersion() const { return nameVersion_.load(std::memory_order_acquire); }
     /// The file at this moment; none if it isn't in the folder.
     [[nodiscard]] std::optional<std::filesystem::path> file() const;
 
@@ -43,6 +47,7 @@ private:
     /// The chat's thread writes the name while others read it.
     mutable std::mutex nameLock_;
     std::string name_;
+    std::atomic<std::uint32_t> nameVersion_{1};
 };
 
 } // namespace velmor

@@ -46,6 +46,8 @@ struct BatchOp {
     /// A path, or empty for none.
     std::string texture;
     std::vector<Vertex> vertices;
+    /// Where it is light, what lies behind is shown in its opposite colours.
+    bool inverts{};
 };
 
 /// A picture, with the part of it that is shown in texture coordinates.
@@ -65,6 +67,8 @@ struct ItemOp {
     float scale{1};
     float alpha{1};
     bool enchanted{};
+    /// Of the gleam of an enchanted one.
+    Color glint{0.68F, 0.34F, 1, 1};
 };
 
 /// Materials of world geometry that the presenter treats in their own way; any other one is blended over the terrain.

@@ -31,6 +31,14 @@ std::string clientImagePath(const std::string& name) {
     return (ClientPaths::images() / (staysBelow(relative) ? relative : relative.filename())).string();
 }
 
+ResourceKey fileKey(const std::string& path) {
+    return resourceKey(path, fileOnDisk);
+}
+
+ResourceKey packKey(const std::string& path) {
+    return resourceKey(path, packFile);
+}
+
 void drawImage(const std::string& path, Vec2 position, Vec2 size, Vec2 uvPosition, Vec2 uvSize, bool isFilePath,
                const Color& tint, float alpha) {
     UiRenderContext* const context = renderFrame.uiContext;

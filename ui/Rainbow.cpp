@@ -1,5 +1,6 @@
 #include "ui/Rainbow.h"
 
+#include "core/platform/Clock.h"
 #include "ui/Hsv.h"
 
 namespace velmor {
@@ -23,6 +24,10 @@ Color timeRainbow(std::int64_t milliseconds) {
     constexpr std::int64_t turnMillis = 3000;
     const auto hue = static_cast<float>(milliseconds % turnMillis) / static_cast<float>(turnMillis);
     return toColor({hue, 0.5F, 1});
+}
+
+Color worldRainbow() {
+    return timeRainbow(systemMilliseconds() + 1);
 }
 
 } // namespace velmor

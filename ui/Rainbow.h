@@ -19,5 +19,7 @@ private:
 
 /// A colour that goes round once in three seconds, by `milliseconds` since any moment.
 [[nodiscard]] Color timeRainbow(std::int64_t milliseconds);
+/// The same for what is in the world: all of it shows the same colour at the same moment.
+[[nodiscard]] Color worldRainbow();
 
 } // namespace velmor

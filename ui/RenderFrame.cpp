@@ -88,6 +88,8 @@ void beginUiFrame(UiRenderContext* uiContext, GameGui* gameGui) {
 
 void beginWorldFrame(ScreenContext* screenContext) {
     renderFrame.screenContext = screenContext;
+    renderFrame.tessellator = screenContext->tessellator;
+    renderFrame.shaderColor = screenContext->shaderColor;
     takeCameraPosition();
     renderFrame.frameAlpha = computeFrameAlpha();
 }

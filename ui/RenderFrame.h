@@ -47,7 +47,7 @@ extern RenderFrame renderFrame;
 
 /// The first thing in a pass of the game's interface.
 void beginUiFrame(UiRenderContext* uiContext, GameGui* gameGui);
-/// The first thing after the game has drawn the level.
+/// The first thing after the game has drawn the level, and in what is drawn while it does.
 void beginWorldFrame(ScreenContext* screenContext);
 
 [[nodiscard]] float getFrameAlpha();

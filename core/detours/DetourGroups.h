@@ -18,6 +18,9 @@ void installGamepadDetours();
 void installCameraDetours();
 /// What the world looks like.
 void installWorldDetours();
+/// What is held, lies about or flies.
+void installItemDetours();
+void installCrosshairDetour();
 
 /// What the user types into the game's chat box, what enters the chat, and texts on their way to the screen.
 void installChatDetours();

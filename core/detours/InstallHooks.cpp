@@ -14,6 +14,8 @@ void installHooks() {
     installGamepadDetours();
     installCameraDetours();
     installWorldDetours();
+    installItemDetours();
+    installCrosshairDetour();
     installChatDetours();
     installConnectionDetours();
     installPacketDetours();

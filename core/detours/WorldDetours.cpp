@@ -4,22 +4,29 @@
 #include "core/base/Scrambled.h"
 #include "core/detours/GameHook.h"
 #include "core/host/Actor.h"
+#include "core/host/ActorAccess.h"
+#include "core/host/BlockRegion.h"
 #include "core/host/Components.h"
 #include "core/host/EntityAccess.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/Items.h"
+#include "core/host/MatrixMath.h"
 #include "core/host/Render.h"
 #include "modules/FindModule.h"
-#include "modules/gameplay/items/ProjectileScaler.h"
+#include "modules/gameplay/world/BlockOutline.h"
 #include "modules/gameplay/world/FogColor.h"
 #include "modules/gameplay/world/FullBright.h"
 #include "modules/gameplay/world/HurtColor.h"
 #include "modules/gameplay/world/LowFire.h"
+#include "modules/gameplay/world/Nametag.h"
 #include "modules/gameplay/world/NightMode.h"
 #include "modules/gameplay/world/NoAnimTextures.h"
+#include "modules/gameplay/world/NoRender.h"
 #include "modules/gameplay/world/TNTTimer.h"
 #include "modules/gameplay/world/TimeChanger.h"
 #include "modules/gameplay/world/WeatherChanger.h"
+#include "ui/RenderFrame.h"
+#include "ui/WorldBatch.h"
 
 #include <string>
 
@@ -69,6 +76,28 @@ float detourWeather(Dimension* dimension, const Vec3* position) {
                : trampoline<game::precipitationTemperature>()(dimension, position);
 }
 
+bool seesClearly(const LocalPlayer* player) {
+    constexpr std::int32_t blindness = 15;
+    constexpr std::int32_t darkness = 30;
+    return player == nullptr || (!hasEffect(*player, blindness) && !hasEffect(*player, darkness));
+}
+
+void detourFogDistance(FogState* fog, float renderDistance) {
+    constexpr float beyondSight = 1000;
+    trampoline<game::setFogDistance>()(fog, renderDistance);
+    const NoRender* const module = findEnabled<NoRender>();
+    if (module != nullptr && readRelaxed(module->fog) && seesClearly(readLocalPlayer())) {
+        *fog = {beyondSight, beyondSight};
+    }
+}
+
+void detourPortalOverlay(void* renderer, UiRenderContext* context) {
+    const NoRender* const module = findEnabled<NoRender>();
+    if (module == nullptr || !readRelaxed(module->portalOverlay)) {
+        trampoline<game::drawPortalOverlay>()(renderer, context);
+    }
+}
+
 std::int32_t detourAnimTexture(void* atlas) {
     NoAnimTextures* const module = findEnabled<NoAnimTextures>();
     return module != nullptr && !module->takeUpdate() ? 0 : trampoline<game::updateAnimatedTextures>()(atlas);
@@ -88,48 +117,31 @@ void* detourFireOverlay(ActorRenderContext* context, const BlockRecord* block) {
     void* const result = trampoline<game::drawBlockOverlay>()(context, block);
     const LowFire* const module = findEnabled<LowFire>();
     if (module != nullptr && !module->noFire && block->id == fire) {
-        float* const m = context->screenContext->matrices->top().m;
-        for (int i = 0; i < 4; ++i) {
-            m[12 + i] -= m[4 + i] * module->height;
-        }
+        translate(context->screenContext->matrices->top(), {0, -module->height, 0});
     }
     return result;
 }
 
-/// A matrix of the game's stack, with axes of another length; popped at the end.
-class ScaledMatrix {
-public:
-    ScaledMatrix(MatrixStack& stack, float scale) : stack_(stack) {
-        stack.matrices.push_back(stack.top());
-        for (int i = 0; i < 12; ++i) {
-            stack.top().m[i] *= scale;
-        }
+void detourNametagParams(void* renderer, NametagParameters* parameters) {
+    if (const Nametag* const module = findEnabled<Nametag>()) {
+        module->change(*parameters);
     }
-    ~ScaledMatrix() {
-        stack_.changed = true;
-        stack_.matrices.pop_back();
-    }
-    ScaledMatrix(const ScaledMatrix&) = delete;
-    ScaledMatrix& operator=(const ScaledMatrix&) = delete;
-
-private:
-    MatrixStack& stack_;
-};
-
-bool isProjectile(const Actor& actor) {
-    const auto* const type = getComponent<ActorTypeComponent>(actor);
-    return type != nullptr && (type->type & ActorTypeComponent::projectileBit) != 0;
+    trampoline<game::drawNametag>()(renderer, parameters);
 }
 
-void detourProjectile(void* renderer, std::shared_ptr<void>* model, Actor* actor, ActorRenderContext* context) {
-    auto* const draw = trampoline<game::renderActor>();
-    const ProjectileScaler* const module = findEnabled<ProjectileScaler>();
-    if (module == nullptr || actor == nullptr || readLocalPlayer() == nullptr || !isProjectile(*actor)) {
-        draw(renderer, model, actor, context);
-        return;
+bool detourBlockOutline(void* renderer, ScreenContext* context, const BlockPosition* block) {
+    const bool isDrawn = trampoline<game::drawBlockOutline>()(renderer, context, block);
+    const BlockOutline* const module = findEnabled<BlockOutline>();
+    if (!isDrawn || module == nullptr || renderFrame.materialWorldFill == nullptr) {
+        return isDrawn;
     }
-    const ScaledMatrix scaled(*context->screenContext->matrices, module->scale);
-    draw(renderer, model, actor, context);
+    const LocalPlayer* const player = readLocalPlayer();
+    BlockRegion* const region = player == nullptr || player->level == nullptr ? nullptr : getRegion(*player);
+    if (region != nullptr && (module->outline || module->overlay)) {
+        beginWorldFrame(context);
+        module->draw(fromCamera(region->getVisualShape(player->level->hitResult.block)));
+    }
+    return false;
 }
 
 void detourTntNameTag(Actor* tnt) {
@@ -155,7 +167,10 @@ void installWorldDetours() {
     installHook<game::updateAnimatedTextures, detourAnimTexture>();
     installHook<game::hurtOverlayColor, detourOverlayColor>();
     installHook<game::drawBlockOverlay, detourFireOverlay>();
-    installHook<game::renderActor, detourProjectile>();
+    installHook<game::setFogDistance, detourFogDistance>();
+    installHook<game::drawPortalOverlay, detourPortalOverlay>();
+    installHook<game::drawNametag, detourNametagParams>();
+    installHook<game::drawBlockOutline, detourBlockOutline>();
     installHook<game::updatePrimedTnt, detourTntNameTag>();
 }
 

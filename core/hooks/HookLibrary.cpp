@@ -76,6 +76,13 @@ CreatedHook createHook(void* target, void* detour) {
     return table->create(reinterpret_cast<std::uintptr_t>(target), detour);
 }
 
+void* createRelay(const void* site, void* destination) {
+    const auto lock = lockCode();
+    return table == nullptr || site == nullptr ? nullptr
+                                               : table->createRelay(reinterpret_cast<std::uintptr_t>(site),
+                                                                    reinterpret_cast<std::uintptr_t>(destination));
+}
+
 void enableHook(const void* target) {
     switchOne(target, HookState::Enabled);
 }

@@ -67,6 +67,10 @@ struct CreatedHook {
 /// Prepares a hook on `target`, which must be readable. This is the half of making a Hook that others don't call.
 [[nodiscard]] CreatedHook createHook(void* target, void* detour);
 
+/// A jump to `destination`, which a call or jump at `site` can reach; null if there is no memory near it, or no
+/// library. It goes when the trampolines do: a thread in it counts as one on its way in.
+[[nodiscard]] void* createRelay(const void* site, void* destination);
+
 /// Switch the hook on `target`. Nothing happens if there is none, or it is in that state already.
 void enableHook(const void* target);
 void disableHook(const void* target);

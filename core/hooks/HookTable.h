@@ -18,6 +18,10 @@ namespace velmor {
 class HookTable {
 public:
     [[nodiscard]] CreatedHook create(std::uintptr_t target, void* detour);
+    /// See createRelay() in HookLibrary.h.
+    [[nodiscard]] void* createRelay(std::uintptr_t site, std::uintptr_t destination) {
+        return reinterpret_cast<void*>(trampolines_.makeRelay(site, destination));
+    }
 
     /// Both are false if the code couldn't be changed.
     bool switchOne(const CodeLock& lock, std::uintptr_t target, HookState state);

@@ -16,6 +16,10 @@ constexpr std::size_t largest = 16 + sizeof(Relocation::code);
 /// jmp [rip - 14]: through the address that stands 8 bytes before it.
 constexpr std::array<unsigned char, 8> relayCode{0xff, 0x25, 0xf2, 0xff, 0xff, 0xff, 0xcc, 0xcc};
 
+void writeRelay(const Trampoline& trampoline) {
+    std::memcpy(reinterpret_cast<void*>(trampoline.relay()), relayCode.data(), relayCode.size());
+}
+
 } // namespace
 
 void Trampoline::leadTo(std::uintptr_t destination) const {
@@ -41,10 +45,23 @@ HookRefusal Trampolines::make(std::uintptr_t target, std::span<const std::byte> 
         return refusal;
     }
     made.leadPast();
-    std::memcpy(reinterpret_cast<void*>(made.relay()), relayCode.data(), relayCode.size());
+    writeRelay(made);
     std::memcpy(reinterpret_cast<void*>(made.code()), moved.code.data(), moved.codeSize);
     block->free = (made.code() + moved.codeSize + alignment - 1) / alignment * alignment;
     return HookRefusal::None;
+}
+
+std::uintptr_t Trampolines::makeRelay(std::uintptr_t site, std::uintptr_t destination) {
+    auto* const block = findBlock(site);
+    if (block == nullptr) {
+        return 0;
+    }
+    Trampoline made;
+    made.address = block->free;
+    made.leadTo(destination);
+    writeRelay(made);
+    block->free = made.code();
+    return made.relay();
 }
 
 void Trampolines::keep(const Trampoline& trampoline) {

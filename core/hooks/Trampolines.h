@@ -41,6 +41,9 @@ public:
     /// detour.
     [[nodiscard]] HookRefusal make(std::uintptr_t target, std::span<const std::byte> function, Trampoline& made);
 
+    /// Makes a relay alone, near `site`: where to jump to get to `destination`. 0 without memory near it.
+    [[nodiscard]] std::uintptr_t makeRelay(std::uintptr_t site, std::uintptr_t destination);
+
     /// The memory that `trampoline` lies in stays in the process for good.
     void keep(const Trampoline& trampoline);
     /// Appends to `ranges` where the memory lies that goes back.

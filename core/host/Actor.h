@@ -44,6 +44,7 @@ public:
     Dimension* dimension{};
     Level* level{};
     std::int32_t hurtTime{};
+    bool onGround{};
     /// Of a player: his name. Empty for an actor without one.
     std::string nameTag;
     const ActorTypeRecord* typeRecord{};
@@ -59,6 +60,8 @@ public:
 
     GameMode* gameMode{};
     PlayerInventory* inventory{};
+    /// Ticks since he died: 1 in the first one, 0 while he lives.
+    std::int32_t deathTicks{};
 
     /// Raised by the game for an event of the player, such as a change of what he holds.
     virtual void onPlayerEvent() = 0;

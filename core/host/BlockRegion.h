@@ -23,6 +23,8 @@ public:
     /// Null where nothing is loaded.
     virtual const BlockRecord* getBlock(const BlockPosition& position) = 0;
     virtual const BiomeRecord* getBiome(const BlockPosition& position) = 0;
+    /// What is seen of the block there, in the world; one whole block where nothing is loaded.
+    virtual Box getVisualShape(const BlockPosition& position) = 0;
 
 protected:
     ~BlockRegion() = default;

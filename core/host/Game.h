@@ -17,6 +17,7 @@ class LocalPlayer;
 class MaterialRegistry;
 class NetworkHandler;
 class PacketSender;
+class TextureStore;
 struct LevelRenderState;
 
 struct GameTimer {
@@ -50,6 +51,7 @@ public:
     Vec2 cursorPosition;
     InputMode inputMode{InputMode::KeyboardAndMouse};
     ItemRenderer* itemRenderer{};
+    TextureStore* textures{};
 
     /// Null outside a world.
     virtual LocalPlayer* getLocalPlayer() = 0;
@@ -67,6 +69,8 @@ class GameMain {
 public:
     /// The player is in play and no screen is over the world.
     bool mouseGrabbed{};
+    /// Words that not everybody likes to read are masked in the chat.
+    bool wordFilter{true};
     FontRepository* fonts{};
 
     /// True until the objects of the game may be touched.

@@ -10,7 +10,7 @@
 ///
 ///   GAME_FUNCTION(name, signature)     a function, found at its start
 ///   GAME_CALL_TARGET(name, signature)  a function, found through a call of it
-///   GAME_POINTER(name, type)           a static pointer, found through an instruction that reads it
+///   GAME_OBJECT(name, type)            a static object, found through an instruction that reads it
 ///   GAME_TABLE(name)                   a table of virtual functions, found through an instruction that names it
 ///   GAME_CODE(name, length)            a stretch of code that a module patches, of `length` bytes
 ///
@@ -21,7 +21,7 @@ namespace velmor::game {
 #define GAME_FUNCTION(name, ...) inline constexpr GameFunction<fnv1a64(#name), Reading::Direct, __VA_ARGS__> name;
 #define GAME_CALL_TARGET(name, ...)                                                                                    \
     inline constexpr GameFunction<fnv1a64(#name), Reading::CallTarget, __VA_ARGS__> name;
-#define GAME_POINTER(name, ...)                                                                                        \
+#define GAME_OBJECT(name, ...)                                                                                         \
     [[nodiscard]] inline __VA_ARGS__* name() {                                                                         \
         return reinterpret_cast<__VA_ARGS__*>(gameAddress<fnv1a64(#name), Reading::Data>());                           \
     }
@@ -44,7 +44,7 @@ namespace velmor::game {
 
 #undef GAME_FUNCTION
 #undef GAME_CALL_TARGET
-#undef GAME_POINTER
+#undef GAME_OBJECT
 #undef GAME_TABLE
 #undef GAME_CODE
 

@@ -12,6 +12,13 @@ enum class OptionType : std::int32_t { Bool = 1, Float = 2, Int = 3 };
 namespace optionId {
 inline constexpr std::int32_t viewBobbing = 38;
 inline constexpr std::int32_t fieldOfView = 49;
+/// Each of these six keeps one thing out of the picture.
+inline constexpr std::int32_t noEntities = 318;
+inline constexpr std::int32_t noBlockEntities = 319;
+inline constexpr std::int32_t noParticles = 320;
+inline constexpr std::int32_t noSky = 321;
+inline constexpr std::int32_t noWeather = 322;
+inline constexpr std::int32_t noHud = 323;
 inline constexpr std::int32_t hideHud = 444;
 } // namespace optionId
 

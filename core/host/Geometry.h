@@ -37,6 +37,14 @@ struct RectF {
     float y1{};
 };
 
+/// A box along the axes of the world, in blocks.
+struct Box {
+    Vec3 low;
+    Vec3 high;
+
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
 /// Column vectors of four, one after the other: m[0..3] is the first axis, m[12..15] the translation.
 struct Matrix4 {
     float m[16]{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

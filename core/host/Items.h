@@ -20,6 +20,8 @@ struct ItemStack {
     std::int32_t damage{};
     std::int32_t maximumDamage{};
     bool enchanted{};
+    /// It can be placed in the world as a block.
+    bool isBlock{};
 };
 
 /// A kind of block, such as "minecraft:oak_log" and "oak_log".
@@ -42,6 +44,8 @@ struct ItemRenderRecord {
     const ItemStack* item{};
     /// Degrees that the game has turned the item by.
     float spinDegrees{};
+    /// Of the middle of an item that lies on the ground, in blocks from the camera.
+    Vec3 position;
 };
 
 /// How a name tag is drawn.

@@ -49,6 +49,15 @@ public:
     bool isInternal{};
 };
 
+/// An actor enters the world.
+class AddActorPacket : public Packet {
+public:
+    static constexpr std::int32_t id = 13;
+
+    /// Such as "zombie".
+    std::string actorType;
+};
+
 /// Something befell an actor.
 class ActorEventPacket : public Packet {
 public:

@@ -32,7 +32,7 @@ consteval Pattern codeStretch(std::size_t length) {
 // no-op with a tag.
 #define GAME_FUNCTION(name, ...) Entry{fnv1a64(#name), Pattern("0F 1F 84 00").tag(fnv1a32(#name))},
 #define GAME_CALL_TARGET(name, ...) Entry{fnv1a64(#name), Pattern("E8 ? ? ? ? 0F 1F 84 00").tag(fnv1a32(#name))},
-#define GAME_POINTER(name, ...) Entry{fnv1a64(#name), Pattern("48 8B 05 ? ? ? ? 0F 1F 84 00").tag(fnv1a32(#name))},
+#define GAME_OBJECT(name, ...) Entry{fnv1a64(#name), Pattern("48 8B 05 ? ? ? ? 0F 1F 84 00").tag(fnv1a32(#name))},
 #define GAME_TABLE(name) Entry{fnv1a64(#name), Pattern("48 8D 05 ? ? ? ? 0F 1F 84 00").tag(fnv1a32(#name))},
 #define GAME_CODE(name, length) Entry{fnv1a64(#name), codeStretch(length).tag(fnv1a32(#name))},
 

@@ -16,6 +16,8 @@ namespace velmor {
 class Material {
 public:
     std::string name;
+    /// Switches of its shader that are set, beside those that belong to it.
+    std::vector<std::string> defines;
 
 protected:
     ~Material() = default;
@@ -75,6 +77,8 @@ public:
     Tessellator* tessellator{};
     ShaderColor* shaderColor{};
     MatrixStack* matrices{};
+    /// Raised while a batch is to take what its material's defines say into account.
+    bool usesDefines{};
 
 protected:
     ~ScreenContext() = default;
@@ -137,6 +141,16 @@ struct TextureData {
     Vec2 sizePixels;
 };
 using Texture = std::shared_ptr<TextureData>;
+
+/// All pictures that the game has loaded.
+class TextureStore {
+public:
+    /// Loads the picture if it isn't there yet, or anew. One that can't be loaded is the game's placeholder.
+    virtual Texture get(const ResourceKey& key, bool forceReload) = 0;
+
+protected:
+    ~TextureStore() = default;
+};
 
 /// UI drawing of one screen, handed over by the game for the length of one call.
 class UiRenderContext {

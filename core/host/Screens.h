@@ -24,6 +24,8 @@ public:
     Vec2 position;
     Vec2 size;
     std::string text;
+    /// The picture that it shows, of the game's packs; empty for none.
+    std::string picture;
     std::vector<std::shared_ptr<UiControl>> children;
     std::uint32_t components{};
 

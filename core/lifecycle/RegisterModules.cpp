@@ -10,17 +10,26 @@
 #include "modules/gameplay/camera/SnapLook.h"
 #include "modules/gameplay/camera/Zoom.h"
 #include "modules/gameplay/chat/AntiSpam.h"
+#include "modules/gameplay/chat/DeathLogger.h"
 #include "modules/gameplay/chat/MessageLogger.h"
 #include "modules/gameplay/chat/Nick.h"
+#include "modules/gameplay/chat/NoFilter.h"
 #include "modules/gameplay/input/TextHotkey.h"
+#include "modules/gameplay/items/GlintColor.h"
+#include "modules/gameplay/items/ItemPhysics.h"
 #include "modules/gameplay/items/ProjectileScaler.h"
+#include "modules/gameplay/items/Swing.h"
+#include "modules/gameplay/items/ViewModel.h"
+#include "modules/gameplay/world/BlockOutline.h"
 #include "modules/gameplay/world/BlockOverlay.h"
 #include "modules/gameplay/world/FogColor.h"
 #include "modules/gameplay/world/FullBright.h"
 #include "modules/gameplay/world/HurtColor.h"
 #include "modules/gameplay/world/LowFire.h"
+#include "modules/gameplay/world/Nametag.h"
 #include "modules/gameplay/world/NightMode.h"
 #include "modules/gameplay/world/NoAnimTextures.h"
+#include "modules/gameplay/world/NoRender.h"
 #include "modules/gameplay/world/TNTTimer.h"
 #include "modules/gameplay/world/TimeChanger.h"
 #include "modules/gameplay/world/Waila.h"
@@ -57,23 +66,32 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<WeatherChanger>();
     manager.addModule<MessageLogger>();
     manager.addModule<Notifications>();
+    manager.addModule<BlockOutline>();
     manager.addModule<BlockOverlay>();
     manager.addModule<ClickGuiMod>();
+    manager.addModule<DeathLogger>();
+    manager.addModule<ItemPhysics>();
     manager.addModule<TimeChanger>();
     manager.addModule<FOVChanger>();
     manager.addModule<FullBright>();
+    manager.addModule<GlintColor>();
     manager.addModule<TextHotkey>();
     manager.addModule<HurtColor>();
     manager.addModule<NightMode>();
     manager.addModule<NoHurtcam>();
+    manager.addModule<ViewModel>();
     manager.addModule<Waypoints>();
     manager.addModule<AntiSpam>();
     manager.addModule<FogColor>();
     manager.addModule<Freelook>();
+    manager.addModule<NoFilter>();
+    manager.addModule<NoRender>();
     manager.addModule<SnapLook>();
     manager.addModule<TNTTimer>();
     manager.addModule<LowFire>();
+    manager.addModule<Nametag>();
     manager.addModule<LowBob>();
+    manager.addModule<Swing>();
     manager.addModule<Waila>();
     manager.addModule<Nick>();
     manager.addModule<Zoom>();

@@ -23,6 +23,9 @@ struct PlatformServices {
     /// A base address such as http://127.0.0.1:8080, which takes the place of scheme and host of every web request;
     /// null or empty for none. Any thread. The text stays as it is while the process lives.
     const char* (*webServer)(void);
+    /// A number that nobody foresees; where the process is to do the same each time, the next one of a fixed row. Any
+    /// thread.
+    uint32_t (*randomSeed)(void);
 };
 
 } // extern "C"

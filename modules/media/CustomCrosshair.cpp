@@ -34,4 +34,11 @@ std::string CustomCrosshair::missingFileText() const {
                        fileName());
 }
 
+std::optional<Color> CustomCrosshair::tint(bool aimed) const {
+    if (hitHelper && aimed) {
+        return hitHelperColor;
+    }
+    return customColor ? std::optional(color) : std::nullopt;
+}
+
 } // namespace velmor

@@ -3,7 +3,9 @@
 #include "core/hooks/CodeStretch.h"
 #include "core/host/Geometry.h"
 #include "modules/FileModule.h"
+#include "ui/FilePicture.h"
 
+#include <optional>
 #include <string_view>
 
 namespace velmor {
@@ -20,6 +22,11 @@ public:
     void onDisable() override { inThirdPerson_.set(false); }
     void onRender(UiRenderContext* /*context*/) override { inThirdPerson_.set(readRelaxed(thirdPersonCrosshair)); }
 
+    /// The user's picture; null if there is none, or none is wanted. On the render thread, good for the call.
+    [[nodiscard]] const ResourceKey* findPicture() { return customCrosshair ? picture_.find() : nullptr; }
+    /// What the crosshair is tinted with; none for its own colours. `aimed` is whether an entity is in reach.
+    [[nodiscard]] std::optional<Color> tint(bool aimed) const;
+
     bool thirdPersonCrosshair{};
     /// Draw the user's picture, not the game's.
     bool customCrosshair{true};
@@ -34,6 +41,7 @@ protected:
 
 private:
     CodeWish inThirdPerson_;
+    FilePicture picture_{*this};
 };
 
 } // namespace velmor

@@ -16,7 +16,7 @@ namespace velmor {
     extern "C" entryType::name game_##name;                                                                            \
     extern "C" entryType::name body_##name;
 #define GAME_CALL_TARGET(name, ...) GAME_FUNCTION(name, __VA_ARGS__)
-#define GAME_POINTER(name, ...) extern "C" __VA_ARGS__ data_##name;
+#define GAME_OBJECT(name, ...) extern "C" __VA_ARGS__ data_##name;
 #define GAME_TABLE(name)
 #define GAME_CODE(name, length) extern "C" const unsigned char code_##name[length];
 
@@ -29,7 +29,7 @@ namespace velmor {
 
 #undef GAME_FUNCTION
 #undef GAME_CALL_TARGET
-#undef GAME_POINTER
+#undef GAME_OBJECT
 #undef GAME_TABLE
 #undef GAME_CODE
 

@@ -63,7 +63,7 @@ int main() {
     std::printf("    .text\n\n");
 #define GAME_FUNCTION(name, ...) functionEntry(#name);
 #define GAME_CALL_TARGET(name, ...) callTargetEntry(#name);
-#define GAME_POINTER(name, ...) dataEntry(#name, 0x8B, "data_" #name);
+#define GAME_OBJECT(name, ...) dataEntry(#name, 0x8B, "data_" #name);
 // The table begins behind the offset to top and the type information.
 #define GAME_TABLE(name) dataEntry(#name, 0x8D, "_ZTVN7sandbox6PlayerE + 16");
 #define GAME_CODE(name, length) codeTag(#name);

@@ -69,7 +69,8 @@ void* body_renderScreen(ScreenView* view, UiRenderContext* context) {
     Game& game = sandbox::game();
     auto& screen = static_cast<Screen&>(*view);
     const bool isHud = screen.name == "hud_screen";
-    const bool hidden = isHud && game.client.options.at(optionId::hideHud).boolValue;
+    const bool hidden =
+        isHud && (game.client.options.at(optionId::hideHud).boolValue || game.client.options.isOn(optionId::noHud));
     if (isHud && game.client.player->inPortal) {
         game_drawPortalOverlay(&game.renderer, context);
     }
@@ -110,6 +111,9 @@ void body_updateActor(Actor* actor, void* /*region*/) {
     // The player moves in his own update.
     if (actor != sandbox::game().client.player.get()) {
         actor->state.previousPosition = actor->state.position;
+    }
+    if (actor->typeRecord->name == "item") {
+        sandbox::game().fallDown(static_cast<sandbox::Mob&>(*actor));
     }
 }
 

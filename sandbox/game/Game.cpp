@@ -3,8 +3,10 @@
 #include "core/host/Components.h"
 #include "core/host/Packets.h"
 #include "sandbox/entries/Entries.h"
+#include "sandbox/game/Glint.h"
 #include "sandbox/game/LabelStyle.h"
 #include "sandbox/game/Packets.h"
+#include "sandbox/game/WordFilter.h"
 #include "sandbox/world/WorldOps.h"
 
 #include <algorithm>
@@ -73,6 +75,7 @@ Game::Game(const GameSetup& setup) : renderer(setup.fonts) {
     client.itemRenderer = &itemRenderer;
     client.networkHandler = &networkHandler;
     client.materials = &renderer.materials;
+    client.textures = &renderer.textures;
     client.levelRender = &levelRender;
     gui.windowSize = setup.windowSize;
     gui.wantedScale = setup.guiScale;
@@ -84,6 +87,7 @@ Game::Game(const GameSetup& setup) : renderer(setup.fonts) {
     popups_ = std::make_unique<Screen>(layerName::popups, gui.guiSize);
     top_ = std::make_unique<Screen>(layerName::top, gui.guiSize);
     velmor::data_gameAppPointer = &root_;
+    velmor::data_glintColor = enchantment;
 }
 
 Game::~Game() {
@@ -122,6 +126,9 @@ void Game::createWorldObjects(std::int32_t dimensionId) {
     own.state.position.y += Player::eyeHeight;
     own.state.previousPosition = own.state.position;
     own.state.velocity = {};
+    // A gift for who comes: ahead of him, to his left.
+    const velmor::BlockPosition feet{static_cast<int>(own.state.position.x), 0, static_cast<int>(own.state.position.z)};
+    chests = {{feet.x + 3, world->surfaceHeight(feet.x + 3, feet.z + 7), feet.z + 7}};
 }
 
 void Game::enterWorld() {
@@ -207,6 +214,22 @@ Mob* Game::spawn(const std::string& type, Vec3 eyes) {
     return &mob;
 }
 
+void Game::addAhead(const std::string& type) {
+    constexpr float distance = 12;
+    constexpr std::int32_t strikeTicks = 10;
+    const velmor::Rotation look = client.player->rotation;
+    const Vec3 eyes = client.player->state.position;
+    const Vec3 ahead = lookDirection(look.yaw, 0);
+    Vec3 place{eyes.x + ahead.x * distance, 0, eyes.z + ahead.z * distance};
+    place.y = static_cast<float>(
+        world->surfaceHeight(static_cast<int>(std::floor(place.x)), static_cast<int>(std::floor(place.z))));
+    if (Mob* const mob = spawn(type, place)) {
+        mob->state.position.y += eyeHeightOf(*mob);
+        mob->state.previousPosition = mob->state.position;
+        mob->ticksLeft = type == lightningType ? strikeTicks : -1;
+    }
+}
+
 velmor::Actor* Game::findActor(std::uint64_t runtimeId) {
     if (client.player != nullptr && client.player->runtimeId == runtimeId) {
         return client.player.get();
@@ -224,7 +247,7 @@ bool Game::attack(std::uint64_t runtimeId) {
 
 float Game::eyeHeightOf(const velmor::Actor& actor) const {
     const std::string& type = actor.typeRecord->name;
-    const bool isSmall = type == "item" || type == "tnt" || isProjectile(type);
+    const bool isSmall = type == "item" || type == "tnt" || type == lightningType || isProjectile(type);
     return isSmall ? 0.13F : Player::eyeHeight;
 }
 
@@ -253,10 +276,14 @@ void Game::handlePacket(std::int32_t id, const velmor::NetworkHandler& handler, 
             receive(answer);
         } else {
             const std::string name = text.sourceName.empty() ? "" : "<" + text.sourceName + "> ";
-            velmor::ChatMessage message{name + text.message};
+            velmor::ChatMessage message{name + (main.wordFilter ? masked(text.message) : text.message)};
             velmor::game_addChatLine(&gui, &message);
         }
-    } else if (id == velmor::ActorEventPacket::id && !isForServer && isInWorld()) {
+    } else if (isForServer || !isInWorld()) {
+        return;
+    } else if (id == velmor::AddActorPacket::id) {
+        addAhead(static_cast<const velmor::AddActorPacket&>(packet).actorType);
+    } else if (id == velmor::ActorEventPacket::id) {
         const auto& event = static_cast<const velmor::ActorEventPacket&>(packet);
         velmor::Actor* const actor = findActor(event.actorId);
         if (actor != nullptr && event.event == velmor::ActorEventPacket::hurt) {
@@ -299,6 +326,7 @@ velmor::HitResult Game::lookFrom(Vec3 eyes, velmor::Rotation look) const {
 }
 
 void Game::attackAimed() {
+    client.player->swing();
     if (level->hitResult.kind == velmor::HitKind::Actor) {
         for (const auto& mob : mobs) {
             if (mob->entity == level->hitResult.entity) {
@@ -313,6 +341,25 @@ void Game::attackAimed() {
 
 float Game::partialTick() const {
     return static_cast<float>(static_cast<double>(sinceTick_) * gameTimer.ticksPerSecond / 1e9);
+}
+
+void Game::fallDown(Mob& item) const {
+    constexpr float gravity = 0.04F;
+    constexpr float drag = 0.98F;
+    if (item.heldByScript) {
+        return;
+    }
+    const float height = eyeHeightOf(item);
+    Vec3& place = item.state.position;
+    item.state.velocity.y = (item.state.velocity.y - gravity) * drag;
+    place.y += item.state.velocity.y;
+    const auto block = [](float coordinate) { return static_cast<int>(std::floor(coordinate)); };
+    const int feet = block(place.y - height);
+    item.onGround = isSolid(world->blockAt(block(place.x), feet, block(place.z)));
+    if (item.onGround) {
+        place.y = static_cast<float>(feet + 1) + height;
+        item.state.velocity = {};
+    }
 }
 
 void Game::tick() {
@@ -330,6 +377,11 @@ void Game::tick() {
         velmor::game_updateActor(actor, nullptr);
         if (actor->typeRecord->name == "tnt") {
             velmor::game_updatePrimedTnt(actor);
+        }
+    }
+    for (const auto& mob : mobs) {
+        if (mob->ticksLeft >= 0 && mob->ticksLeft-- == 0) {
+            entities->destroy(mob->entity);
         }
     }
     std::erase_if(mobs, [&](const auto& mob) { return !entities->isAlive(mob->entity); });
@@ -381,9 +433,11 @@ void Game::completePicture(DrawList& list, int chunkBudget) const {
     DrawList scenery;
     scenery.fogColor = list.fogColor;
     const Vec3 origin = camera.origin();
-    appendSky(scenery, origin, view.timeOfDay, dimension->weather.rainLevel, level->time);
-    if (view.precipitation == "rain") {
-        appendRain(scenery, *world, origin, dimension->weather.rainLevel, level->time);
+    if (!client.options.isOn(velmor::optionId::noSky)) {
+        appendSky(scenery, origin, view.timeOfDay, dimension->weather.rainLevel, level->time);
+    }
+    if (view.precipitation != "none" && !client.options.isOn(velmor::optionId::noWeather)) {
+        appendRain(scenery, *world, origin, {dimension->weather.rainLevel, view.precipitation == "snow"}, level->time);
     }
     mesh_->append(list, origin, viewDistanceChunks, chunkBudget);
     list.world.insert(list.world.begin(), std::make_move_iterator(scenery.world.begin()),

@@ -86,6 +86,8 @@ public:
 
     /// Null outside a world or for a type without a name.
     Mob* spawn(const std::string& type, Vec3 eyes);
+    /// As spawn(), on the ground some way ahead of the player.
+    void addAhead(const std::string& type);
     /// Null if there is no such actor.
     [[nodiscard]] velmor::Actor* findActor(std::uint64_t runtimeId);
     /// By the player, at an actor; false if nothing was hit.
@@ -107,6 +109,8 @@ public:
     /// What is met first by a look from the eyes: a block within 5, an actor within 3 blocks.
     [[nodiscard]] velmor::HitResult lookFrom(Vec3 eyes, velmor::Rotation look) const;
     void attackAimed();
+    /// A tick of a dropped item's way to the ground.
+    void fallDown(Mob& item) const;
     /// Makes the chat box follow whoever changed its text.
     void followChatBox();
     /// From the middle of its feet to its eyes, in blocks.
@@ -137,6 +141,7 @@ public:
     std::unique_ptr<GameDimension> dimension;
     std::unique_ptr<Entities> entities;
     std::vector<std::unique_ptr<Mob>> mobs;
+    std::vector<velmor::BlockPosition> chests;
 
     Camera camera;
     velmor::CameraRecord cameraRecord;

@@ -4,6 +4,7 @@
 #include "sandbox/DrawList.h"
 #include "sandbox/Fonts.h"
 #include "sandbox/game/Materials.h"
+#include "sandbox/game/Textures.h"
 #include "sandbox/game/UiContext.h"
 #include "sandbox/game/VertexBuilder.h"
 
@@ -16,6 +17,7 @@ public:
 
     Fonts fonts;
     Materials materials;
+    Textures textures;
     DrawList list;
     /// The level is being drawn: operations go into DrawList::world.
     bool inLevelPass{};

@@ -3,6 +3,7 @@
 #include "core/host/Items.h"
 #include "core/host/Packets.h"
 #include "sandbox/entries/Entries.h"
+#include "sandbox/entries/PatchSites.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/game/LabelStyle.h"
 
@@ -42,11 +43,34 @@ std::optional<Vec2> onScreen(const Game& game, Vec3 place) {
     return Vec2{(clip.x / w + 1) * size.x / 2, (1 - clip.y / w) * size.y / 2};
 }
 
+/// Behind a name tag, in UI units.
+struct TagBackground {
+    velmor::RectF plate;
+    velmor::Color color;
+};
+
 std::string slotName(const std::string& container, std::int32_t slot) {
     return container + ":" + std::to_string(slot);
 }
 
 } // namespace
+
+extern "C" {
+
+void drawNametagPlate(const void* tag) {
+    const auto& background = *static_cast<const TagBackground*>(tag);
+    sandbox::game().view.actors.back().nameTagBackground = background.color;
+    sandbox::game().box(background.plate, background.color);
+}
+
+void drawNametagBorder(const void* tag) {
+    const auto& [plate, color] = *static_cast<const TagBackground*>(tag);
+    const velmor::Color faint{color.r, color.g, color.b, color.a / 2};
+    sandbox::game().box({plate.x0 - 1, plate.y0 - 1, plate.x1 + 1, plate.y0}, faint);
+    sandbox::game().box({plate.x0 - 1, plate.y1, plate.x1 + 1, plate.y1 + 1}, faint);
+}
+
+} // extern "C"
 
 namespace velmor {
 extern "C" {
@@ -107,8 +131,9 @@ void body_drawNameText(void* renderer, const std::string* text, const Vec3* posi
     if (auto place = onScreen(game, *position)) {
         const float width = game.renderer.fonts.find("UIFont")->getLineLength(*text, 1, false);
         place->x -= width / 2;
-        game.box({place->x - 1, place->y - 1, place->x + width + 1, place->y + sandbox::lineHeight},
-                 parameters.backgroundColor);
+        const RectF plate{place->x - 1, place->y - 1, place->x + width + 1, place->y + sandbox::lineHeight};
+        const TagBackground background{plate, parameters.backgroundColor};
+        drawNametagBackground(&background);
         game.renderer.addToInterface(
             {sandbox::TextOp{*text, *place, parameters.textColor, 1, 1, labelFont, false}, {}, DrawnBy::Game});
     }
@@ -127,7 +152,7 @@ void body_drawCrosshair(UiControl* control, UiRenderContext* /*context*/, GameCl
     Game& game = sandbox::game();
     auto& own = static_cast<Control&>(*control);
     own.drawn = game.view.crosshair = true;
-    drawPicture(game, own, "textures/ui/cross_hair");
+    drawPicture(game, own, own.picture.c_str());
 }
 
 void body_recomputeGuiSize(GameGui* gui, const Vec2* windowScale) {

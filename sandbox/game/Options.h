@@ -21,6 +21,11 @@ public:
     /// Null for an option that the game doesn't have.
     [[nodiscard]] velmor::GameOption* find(std::int32_t id);
     [[nodiscard]] velmor::GameOption& at(std::int32_t id) { return options_.at(id); }
+    /// Whether a switch is on; a locked one counts as off.
+    [[nodiscard]] bool isOn(std::int32_t id) const {
+        const velmor::GameOption& option = options_.at(id);
+        return option.boolValue && !option.locked;
+    }
     /// From the table of the gamepad if `mode` is that, otherwise from the one of the keyboard; null for an unknown
     /// action.
     [[nodiscard]] const velmor::KeyMapping* findMapping(velmor::InputMode mode, const std::string& action) const;

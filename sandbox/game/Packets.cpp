@@ -65,6 +65,8 @@ std::shared_ptr<velmor::Packet> makeOfClass(std::int32_t id) {
         return std::make_shared<Known<velmor::TextPacket>>();
     case velmor::CommandRequestPacket::id:
         return std::make_shared<Known<velmor::CommandRequestPacket>>();
+    case velmor::AddActorPacket::id:
+        return std::make_shared<Known<velmor::AddActorPacket>>();
     case velmor::ActorEventPacket::id:
         return std::make_shared<Known<velmor::ActorEventPacket>>();
     default:
@@ -108,6 +110,8 @@ bool forEachField(velmor::Packet& packet, const Visit& visit) {
         visit("version", command->version);
         visit("isInternal", command->isInternal);
         visit("playerId", command->origin.playerId);
+    } else if (auto* const added = dynamic_cast<velmor::AddActorPacket*>(&packet)) {
+        visit("actorType", added->actorType);
     } else if (auto* const event = dynamic_cast<velmor::ActorEventPacket*>(&packet)) {
         visit("actorId", event->actorId);
         visit("event", event->event);

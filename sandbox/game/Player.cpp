@@ -24,6 +24,7 @@ constexpr float stepLength = 2;
 constexpr float degreesToRadians = 0.017453292F;
 
 constexpr std::int32_t stepSound = 3;
+constexpr std::int32_t swingTicks = 6;
 
 int blockOf(float coordinate) {
     return static_cast<int>(std::floor(coordinate));
@@ -53,6 +54,15 @@ void Player::select(std::int32_t slot) {
     }
 }
 
+void Player::swing() {
+    swingTicksLeft = swingTicks;
+}
+
+float Player::swingProgress(float partialTick) const {
+    const float left = static_cast<float>(swingTicksLeft) - partialTick;
+    return swingTicksLeft == 0 ? 0 : 1 - left / swingTicks;
+}
+
 bool Player::attack(velmor::Actor* target, const std::int32_t* /*flags*/) {
     if (target == nullptr) {
         return false;
@@ -65,8 +75,10 @@ bool Player::attack(velmor::Actor* target, const std::int32_t* /*flags*/) {
 
 void Player::update(void* /*context*/) {
     state.previousPosition = state.position;
+    swingTicksLeft -= swingTicksLeft > 0;
+    deathTicks = isDead() ? deathTicks + 1 : 0;
     const float walkedBefore = walked;
-    moveSideways(wantedVelocity());
+    moveSideways(isDead() ? velmor::Vec2{} : wantedVelocity());
     fall();
     state.velocity = {state.position.x - state.previousPosition.x, state.velocity.y,
                       state.position.z - state.previousPosition.z};
@@ -97,7 +109,7 @@ void Player::moveSideways(Vec2 velocity) {
         const Vec3 above{there.x, there.y + 1, there.z};
         if (fits(there)) {
             state.position = there;
-        } else if (onGround_ && fits(above)) {
+        } else if (onGround && fits(above)) {
             state.position = above;
         }
     }
@@ -105,7 +117,7 @@ void Player::moveSideways(Vec2 velocity) {
 
 void Player::fall() {
     const bool swims = isInFluid();
-    if (moveInput->jump && (swims || onGround_)) {
+    if (moveInput->jump && (swims || onGround)) {
         state.velocity.y = swims ? swimSpeed : jumpSpeed;
     } else {
         state.velocity.y = (state.velocity.y - gravity) * drag;
@@ -114,13 +126,13 @@ void Player::fall() {
         }
     }
     const Vec3 there{state.position.x, state.position.y + state.velocity.y, state.position.z};
-    onGround_ = false;
+    onGround = false;
     if (fits(there)) {
         state.position = there;
         return;
     }
     if (state.velocity.y < 0) {
-        onGround_ = true;
+        onGround = true;
         // Onto the block below, unless that is where the feet are already.
         const float ground = std::floor(there.y - eyeHeight) + 1;
         const Vec3 landed{there.x, ground + eyeHeight, there.z};

@@ -28,12 +28,18 @@ public:
     velmor::MoveInputComponent* moveInput{};
     /// Blocks walked, for the bob and the steps.
     float walked{};
+    /// Of the swing of the hand; 0 at rest.
+    std::int32_t swingTicksLeft{};
 
     [[nodiscard]] velmor::ItemStack& heldItem() {
         return carried.slots[static_cast<std::size_t>(carried.selectedSlot)];
     }
     /// `slot` is one of the nine of the hotbar.
     void select(std::int32_t slot);
+    void swing();
+    /// How far the swing has got, from 0 to 1; 0 at rest.
+    [[nodiscard]] float swingProgress(float partialTick) const;
+    [[nodiscard]] bool isDead() const { return attributes[velmor::attributeId::health].current <= 0; }
 
     void onPlayerEvent() override;
     bool attack(velmor::Actor* target, const std::int32_t* flags) override;
@@ -49,7 +55,6 @@ private:
     [[nodiscard]] bool isInFluid() const;
 
     Action action_;
-    bool onGround_{};
 };
 
 } // namespace sandbox

@@ -24,4 +24,15 @@ const velmor::BiomeRecord* Region::getBiome(const velmor::BlockPosition& positio
     return &record;
 }
 
+velmor::Box Region::getVisualShape(const velmor::BlockPosition& position) {
+    // From the sides of the block, and from its top.
+    const bool isSmall = isPlant(world_.blockAt(position.x, position.y, position.z));
+    const float margin = isSmall ? 0.2F : 0;
+    const float height = isSmall ? 0.7F : 1;
+    const velmor::Vec3 corner{static_cast<float>(position.x), static_cast<float>(position.y),
+                              static_cast<float>(position.z)};
+    return {{corner.x + margin, corner.y, corner.z + margin},
+            {corner.x + 1 - margin, corner.y + height, corner.z + 1 - margin}};
+}
+
 } // namespace sandbox

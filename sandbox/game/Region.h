@@ -17,6 +17,7 @@ public:
 
     const velmor::BlockRecord* getBlock(const velmor::BlockPosition& position) override;
     const velmor::BiomeRecord* getBiome(const velmor::BlockPosition& position) override;
+    velmor::Box getVisualShape(const velmor::BlockPosition& position) override;
 
 private:
     const World& world_;

@@ -84,6 +84,9 @@ Screen::Screen(std::string screenName, Vec2 guiSize) {
         }
         const auto control = addControl(row.parent == nullptr ? root : made.at(row.parent), row);
         made[row.name] = control;
+        if (control->name == "crosshair") {
+            control->picture = "textures/ui/cross_hair";
+        }
         if (control->name == "sidebar" || control->name == "scoreboard_sidebar_for_hive") {
             for (const Row& inner : sidebarRows) {
                 addControl(control, inner);

@@ -1,30 +1,8 @@
 #include "sandbox/game/UiContext.h"
 
 #include "sandbox/game/GameRenderer.h"
-#include "sandbox/present/PngFile.h"
 
 namespace sandbox {
-namespace {
-
-constexpr std::int32_t fileOnDisk = 2;
-constexpr const char* placeholderTexture = "textures/misc/missing";
-
-velmor::Texture loadTexture(const velmor::ResourceKey& key) {
-    auto texture = std::make_shared<velmor::TextureData>();
-    texture->path = key.path;
-    texture->fileSystem = key.fileSystem;
-    texture->sizePixels = {16, 16};
-    if (key.fileSystem == fileOnDisk) {
-        if (const auto image = readPng(key.path)) {
-            texture->sizePixels = {static_cast<float>(image->width), static_cast<float>(image->height)};
-        } else {
-            texture->path = placeholderTexture;
-        }
-    }
-    return texture;
-}
-
-} // namespace
 
 void UiContext::drawText(velmor::Font* font, const velmor::TextRect& rect, const std::string& text, const Color& color,
                          float alpha, velmor::TextAlignment /*alignment*/, const velmor::TextMeasureData& measure,
@@ -42,11 +20,7 @@ void UiContext::flushText(float alpha) {
 }
 
 velmor::Texture UiContext::getTexture(const velmor::ResourceKey& key, bool forceReload) {
-    velmor::Texture& texture = store_[{key.path, key.fileSystem}];
-    if (texture == nullptr || forceReload) {
-        texture = loadTexture(key);
-    }
-    return texture;
+    return renderer_.textures.get(key, forceReload);
 }
 
 void UiContext::drawImage(const velmor::Texture& texture, Vec2 position, Vec2 size, Vec2 uvPosition, Vec2 uvSize,

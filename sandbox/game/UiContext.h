@@ -3,14 +3,13 @@
 #include "core/host/Render.h"
 #include "sandbox/DrawList.h"
 
-#include <map>
-#include <utility>
+#include <vector>
 
 namespace sandbox {
 
 class GameRenderer;
 
-/// What the client draws texts and pictures with. The texture store lies behind it.
+/// What the client draws texts and pictures with.
 class UiContext final : public velmor::UiRenderContext {
 public:
     explicit UiContext(GameRenderer& renderer) : renderer_(renderer) {}
@@ -28,8 +27,6 @@ private:
     GameRenderer& renderer_;
     std::vector<TextOp> texts_;
     std::vector<ImageOp> images_;
-    /// By path and file system.
-    std::map<std::pair<std::string, std::int32_t>, velmor::Texture> store_;
 };
 
 } // namespace sandbox

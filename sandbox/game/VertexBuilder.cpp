@@ -6,6 +6,15 @@
 #include <utility>
 
 namespace sandbox {
+namespace {
+
+constexpr const char* invertDefine = "INVERTED_COLOR";
+
+bool isDefined(const velmor::Material& material, const char* define) {
+    return std::find(material.defines.begin(), material.defines.end(), define) != material.defines.end();
+}
+
+} // namespace
 
 void VertexBuilder::begin(velmor::Primitive primitive, std::int32_t reserve, std::int32_t /*flags*/) {
     batch_ = BatchOp{static_cast<int>(primitive), {}, {}, {}};
@@ -42,6 +51,7 @@ void VertexBuilder::flushTextured(velmor::ScreenContext* context, velmor::Materi
     }
     batch_.material = material == nullptr ? std::string() : material->name;
     batch_.texture = texture == nullptr ? std::string() : texture->path;
+    batch_.inverts = context->usesDefines && material != nullptr && isDefined(*material, invertDefine);
     renderer_.add({std::exchange(batch_, {}), {}, DrawnBy::Client});
 }
 

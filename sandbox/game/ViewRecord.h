@@ -13,13 +13,13 @@ namespace sandbox {
 struct ActorView {
     std::uint64_t id{};
     std::string type;
-    /// The matrix on top of the stack.
+    /// What it was drawn with.
     velmor::Matrix4 matrix;
     velmor::Color overlay;
     /// Empty if none was drawn.
     std::string nameTag;
     velmor::Color nameTagColor;
-    velmor::Color nameTagBackground;
+    std::optional<velmor::Color> nameTagBackground;
     float nameTagHeight{};
     /// Degrees, of a dropped item.
     float spin{};

@@ -94,42 +94,79 @@ void lightUp(Game& game) {
     }
 }
 
-void drawNameTag(Game& game, const Mob& mob) {
-    const float height = mob.typeRecord->name == "tnt" ? 1.2F : 2.1F;
-    Vec3 feet = mob.state.position;
-    feet.y -= game.eyeHeightOf(mob);
-    velmor::NametagParameters parameters{mob.nameTag, feet, {1, 1, 1, 1}, {0, 0, 0, 0.25F}, height};
+/// Of the middle of an actor's feet, from the camera.
+Vec3 feetOf(const Game& game, const velmor::Actor& actor) {
+    const Vec3 origin = game.camera.origin();
+    const Vec3 place = between(actor.state.previousPosition, actor.state.position, game.partialTick());
+    return {place.x - origin.x, place.y - game.eyeHeightOf(actor) - origin.y, place.z - origin.z};
+}
+
+void drawNameTag(Game& game, const velmor::Actor& actor) {
+    if (actor.nameTag.empty() || !nametagIsDrawn(&actor == game.player())) {
+        return;
+    }
+    const float height = actor.typeRecord->name == "tnt" ? 1.2F : 2.1F;
+    Vec3 feet = actor.state.position;
+    feet.y -= game.eyeHeightOf(actor);
+    velmor::NametagParameters parameters{actor.nameTag, feet, {1, 1, 1, 1}, {0, 0, 0, 0.25F}, height};
     velmor::game_drawNametag(&game.renderer, &parameters);
 }
 
+void drawFigure(Game& game, velmor::Actor& actor, velmor::ActorRenderContext& context) {
+    std::shared_ptr<void> model;
+    const sandbox::GameRenderer::Pushed pushed(game.renderer, sandbox::translation(feetOf(game, actor)));
+    velmor::game_renderActor(&game.renderer, &model, &actor, &context);
+}
+
+void drawDroppedItem(Game& game, Mob& item, velmor::ActorRenderContext& context) {
+    item.spinDegrees = std::fmod((static_cast<float>(game.ticks) + game.partialTick()) * 3, 360.0F);
+    const sandbox::GameRenderer::Pushed pushed(game.renderer, Matrix4{});
+    Vec3 middle = feetOf(game, item);
+    middle.y += item.item.isBlock ? sandbox::droppedSize(item.item.name) / 2 : 0.03F;
+    velmor::ItemRenderRecord record{&item, &item.item, item.spinDegrees, middle};
+    velmor::game_renderDroppedItem(&game.renderer, &context, &record);
+}
+
+void drawParticles(Game& game, const Mob& mob) {
+    if (game.client.options.isOn(velmor::optionId::noParticles)) {
+        return;
+    }
+    const Vec3 place = mob.state.position;
+    const auto flying = [&](std::int32_t begun) { return static_cast<float>(begun) + game.partialTick(); };
+    if (mob.hurtTime > 0) {
+        sandbox::appendParticles(game.renderer.list, {place.x, place.y - 0.4F, place.z}, {0.5F, 0.08F, 0.08F, 1},
+                                 flying(static_cast<std::int32_t>(hurtTicks) - mob.hurtTime), game.camera.origin());
+    } else if (mob.typeRecord->name == "tnt") {
+        sandbox::appendParticles(game.renderer.list, {place.x, place.y + 1, place.z}, {0.3F, 0.3F, 0.3F, 0.8F},
+                                 flying(static_cast<std::int32_t>(game.ticks % 10)), game.camera.origin());
+    }
+}
+
 void drawActors(Game& game, velmor::ActorRenderContext& context) {
-    const Vec3 origin = game.camera.origin();
     const auto draw = [&](velmor::Actor& actor, const auto& render) {
-        const Vec3 place = between(actor.state.previousPosition, actor.state.position, game.partialTick());
-        const Vec3 feet{place.x - origin.x, place.y - game.eyeHeightOf(actor) - origin.y, place.z - origin.z};
-        const sandbox::GameRenderer::Pushed pushed(game.renderer, sandbox::translation(feet));
         game.view.actors.emplace_back().id = actor.runtimeId;
         game.view.actors.back().type = actor.typeRecord->name;
         render();
+        drawNameTag(game, actor);
     };
-    std::shared_ptr<void> model;
-    const auto drawFigure = [&](velmor::Actor& actor) {
-        draw(actor, [&] { velmor::game_renderActor(&game.renderer, &model, &actor, &context); });
-    };
-    for (const auto& mob : game.mobs) {
-        if (mob->typeRecord->name == "item") {
-            mob->spinDegrees = std::fmod((static_cast<float>(game.ticks) + game.partialTick()) * 3, 360.0F);
-            velmor::ItemRenderRecord record{mob.get(), &mob->item, mob->spinDegrees};
-            draw(*mob, [&] { velmor::game_renderDroppedItem(&game.renderer, &context, &record); });
-        } else {
-            drawFigure(*mob);
+    if (!game.client.options.isOn(velmor::optionId::noEntities)) {
+        for (const auto& mob : game.mobs) {
+            draw(*mob, [&] {
+                mob->typeRecord->name == "item" ? drawDroppedItem(game, *mob, context)
+                                                : drawFigure(game, *mob, context);
+            });
         }
-        if (!mob->nameTag.empty()) {
-            drawNameTag(game, *mob);
+        if (game.view.perspective != 0) {
+            draw(*game.player(), [&] { drawFigure(game, *game.player(), context); });
         }
     }
-    if (game.view.perspective != 0) {
-        drawFigure(*game.player());
+    for (const auto& mob : game.mobs) {
+        drawParticles(game, *mob);
+    }
+    if (!game.client.options.isOn(velmor::optionId::noBlockEntities)) {
+        for (const velmor::BlockPosition& chest : game.chests) {
+            sandbox::appendChest(game.renderer.list, chest, game.camera.origin());
+        }
     }
 }
 
@@ -138,7 +175,8 @@ void drawAimedBlock(Game& game, velmor::ScreenContext* context) {
     hit = game.aim ? *game.aim : game.lookFrom(game.camera.position, game.player()->rotation);
     if (hit.kind == velmor::HitKind::Block && velmor::game_drawBlockOutline(&game.renderer, context, &hit.block)) {
         game.view.blockOutline = true;
-        sandbox::appendBlockOutline(game.renderer.list, hit.block, game.camera.origin(), {0, 0, 0, 0.4F});
+        sandbox::appendBlockOutline(game.renderer.list, game.region->getVisualShape(hit.block), game.camera.origin(),
+                                    {0, 0, 0, 0.4F});
     }
 }
 
@@ -160,7 +198,7 @@ void drawFirstPerson(Game& game, velmor::ActorRenderContext& context) {
     }
     if (player.headBlock != 0) {
         const velmor::BlockRecord block{player.headBlock, {}, {}};
-        velmor::game_drawBlockOverlay(&context, &block);
+        overlayBlock(&context, &block);
     }
 }
 
@@ -268,7 +306,6 @@ Color* body_hurtOverlayColor(Color* result, Actor* actor) {
 void body_drawNametag(void* /*renderer*/, NametagParameters* parameters) {
     sandbox::ActorView& actor = sandbox::game().view.actors.back();
     actor.nameTagColor = parameters->textColor;
-    actor.nameTagBackground = parameters->backgroundColor;
     actor.nameTagHeight = parameters->height;
     const Vec3 place{parameters->position.x, parameters->position.y + parameters->height, parameters->position.z};
     game_drawNameText(parameters, &parameters->text, &place);

@@ -97,6 +97,10 @@ std::set<int> currentThreads() {
     return threads;
 }
 
+bool isScripted() {
+    return state().mode == Mode::Scripted;
+}
+
 void start(Mode mode) {
     // Sanitizers bring up a thread of their own with the first one that is made: it has to be there when we count ours.
     std::thread([] {}).join();

@@ -14,6 +14,8 @@ enum class Mode { Real, Scripted };
 
 /// To be called by the game's thread, before any thread that isn't the game's own is about.
 void start(Mode mode);
+/// Any thread.
+[[nodiscard]] bool isScripted();
 
 [[nodiscard]] std::int64_t steadyNanoseconds();
 [[nodiscard]] std::int64_t systemMilliseconds();

@@ -4,7 +4,9 @@
 #include "sandbox/platform/GameClock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <random>
 #include <set>
 
 namespace sandbox::services {
@@ -36,6 +38,11 @@ const char* webServerAddress() {
     return webServerSet->c_str();
 }
 
+std::uint32_t randomSeed() {
+    static std::atomic<std::uint32_t> asked{0};
+    return clock::isScripted() ? ++asked : std::random_device{}();
+}
+
 } // namespace
 
 void setPackageVersion(const std::array<std::uint16_t, 4>& newVersion) {
@@ -63,5 +70,5 @@ void setWebServer(const std::string& address) {
 extern "C" __attribute__((visibility("default"), used)) const PlatformServices platformServices{
     sandbox::clock::steadyNanoseconds,   sandbox::clock::systemMilliseconds, sandbox::clock::sleepMilliseconds,
     sandbox::services::packageVersion,   sandbox::clock::runOnGameThread,    sandbox::services::putOnClipboard,
-    sandbox::services::webServerAddress,
+    sandbox::services::webServerAddress, sandbox::services::randomSeed,
 };

@@ -12,14 +12,14 @@ namespace sandbox {
 
 namespace {
 
-/// The gleam of an enchanted item, over its filled pixels.
+/// The gleam of an enchanted item, over its filled pixels; its colour is the vertices'.
 Image glint(std::string_view item) {
     Image image = itemIcon(item);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const bool filled = image.at(x, y)[3] != 0;
             const int band = (x + y) % 8;
-            setPixel(image, x, y, 0xB060FF, filled ? (band < 3 ? 130 : 50) : 0);
+            setPixel(image, x, y, 0xFFFFFF, filled ? (band < 3 ? 130 : 50) : 0);
         }
     }
     return image;

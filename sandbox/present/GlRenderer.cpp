@@ -224,7 +224,7 @@ void GlRenderer::add(const DrawOp& op, float pixelsPerUnit) {
         use(atlasTexture_, Topology::Triangles);
         texts_.append(pending_, *text, op.matrix, pixelsPerUnit, [this] { flush(); });
     } else if (const auto* batch = std::get_if<BatchOp>(&op.what)) {
-        use(textures_.find(batch->texture), topologyOf(batch->primitive));
+        use(textures_.find(batch->texture), topologyOf(batch->primitive), batch->inverts);
         appendPrimitives(pending_, batch->primitive, batch->vertices, op.matrix);
     } else if (const auto* image = std::get_if<ImageOp>(&op.what)) {
         use(textures_.find(image->path), Topology::Triangles);
@@ -242,7 +242,8 @@ void GlRenderer::addItem(const ItemOp& item, const std::optional<Matrix4>& matri
     addQuad(item.position, size, {}, {1, 1}, {1, 1, 1, item.alpha}, matrix);
     if (item.enchanted) {
         use(textures_.find("glint:" + item.item), Topology::Triangles);
-        addQuad(item.position, size, {}, {1, 1}, {1, 1, 1, item.alpha}, matrix);
+        const Color& light = item.glint;
+        addQuad(item.position, size, {}, {1, 1}, {light.r, light.g, light.b, item.alpha}, matrix);
     }
 }
 
@@ -255,11 +256,12 @@ void GlRenderer::addQuad(const Vec2& position, const Vec2& size, const Vec2& uvP
     appendPrimitives(pending_, 1, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, matrix);
 }
 
-void GlRenderer::use(unsigned texture, Topology topology) {
-    if (texture != pendingTexture_ || topology != pendingTopology_) {
+void GlRenderer::use(unsigned texture, Topology topology, bool inverts) {
+    if (texture != pendingTexture_ || topology != pendingTopology_ || inverts != pendingInverts_) {
         flush();
         pendingTexture_ = texture;
         pendingTopology_ = topology;
+        pendingInverts_ = inverts;
     }
 }
 
@@ -278,8 +280,12 @@ void GlRenderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
                  GL_STREAM_DRAW);
+    if (pendingInverts_) {
+        glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE_MINUS_SRC_COLOR);
+    }
     glDrawArrays(pendingTopology_ == Topology::Lines ? GL_LINES : GL_TRIANGLES, 0,
                  static_cast<GLsizei>(pending_.size()));
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     pending_.clear();
 }
 

@@ -50,7 +50,7 @@ private:
     void addQuad(const Vec2& position, const Vec2& size, const Vec2& uvPosition, const Vec2& uvSize, const Color& color,
                  const std::optional<Matrix4>& matrix);
     void addItem(const ItemOp& item, const std::optional<Matrix4>& matrix);
-    void use(unsigned texture, Topology topology);
+    void use(unsigned texture, Topology topology, bool inverts = false);
     void flush();
 
     Framebuffer picture_;
@@ -67,6 +67,7 @@ private:
     std::vector<Vertex> pending_;
     unsigned pendingTexture_{};
     Topology pendingTopology_{};
+    bool pendingInverts_{};
 };
 
 } // namespace sandbox

@@ -19,13 +19,13 @@ struct CodePlace {
 constexpr CodePlace codePlaces[]{
 #define GAME_FUNCTION(name, ...)
 #define GAME_CALL_TARGET(name, ...)
-#define GAME_POINTER(name, ...)
+#define GAME_OBJECT(name, ...)
 #define GAME_TABLE(name)
 #define GAME_CODE(name, length) {#name, velmor::code_##name, length},
 #include "core/host/functions/Code.inc"
 #undef GAME_FUNCTION
 #undef GAME_CALL_TARGET
-#undef GAME_POINTER
+#undef GAME_OBJECT
 #undef GAME_TABLE
 #undef GAME_CODE
 };

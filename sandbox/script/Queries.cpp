@@ -1,5 +1,6 @@
 #include "sandbox/script/Queries.h"
 
+#include "sandbox/entries/Entries.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/script/GameCode.h"
 
@@ -31,11 +32,15 @@ struct OpWriter {
             vertices.push_back({toJson(v.x), toJson(v.y), toJson(v.z), toJson(v.color.r), toJson(v.color.g),
                                 toJson(v.color.b), toJson(v.color.a), toJson(v.u), toJson(v.v)});
         }
-        return {{"op", "batch"},
-                {"primitive", op.primitive},
-                {"material", op.material},
-                {"texture", orNull(op.texture)},
-                {"vertices", std::move(vertices)}};
+        Json entry{{"op", "batch"},
+                   {"primitive", op.primitive},
+                   {"material", op.material},
+                   {"texture", orNull(op.texture)},
+                   {"vertices", std::move(vertices)}};
+        if (op.inverts) {
+            entry["inverts"] = true;
+        }
+        return entry;
     }
 
     Json operator()(const ImageOp& op) const {
@@ -85,7 +90,7 @@ Json describeActor(const ActorView& actor) {
             {"overlay", toJson(actor.overlay)},
             {"nameTag", orNull(actor.nameTag)},
             {"nameTagColor", toJson(actor.nameTagColor)},
-            {"nameTagBackground", toJson(actor.nameTagBackground)},
+            {"nameTagBackground", actor.nameTagBackground ? toJson(*actor.nameTagBackground) : Json(nullptr)},
             {"nameTagHeight", toJson(actor.nameTagHeight)},
             {"spin", toJson(actor.spin)}};
 }
@@ -135,6 +140,7 @@ Json describeView(Game& game) {
             {"fireOverlay", orNull(view.fireOverlay)},
             {"blockOverlay", orNull(view.blockOverlay)},
             {"handMatrix", orNull(view.handMatrix)},
+            {"glintColor", toJson(velmor::data_glintColor)},
             {"actors", std::move(actors)},
             {"crosshair", view.crosshair},
             {"mobEffects", view.mobEffects},

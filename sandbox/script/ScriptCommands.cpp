@@ -8,6 +8,7 @@
 #include "sandbox/script/ScriptError.h"
 #include "sandbox/script/ScriptRunner.h"
 #include "sandbox/script/Values.h"
+#include "sandbox/world/WorldOps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,9 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"set", "PATH VALUE", "sets a value, given in JSON", &ScriptRunner::set},
         {"get", "PATH", "tells a value", &ScriptRunner::get},
         {"spawn", "TYPE X Y Z [FIELD=VALUE ...]",
-         "an actor with its eyes at that place; fields: nameTag, item, yaw, pitch, hurtTime", &ScriptRunner::spawn},
+         "an actor with its eyes at that place; fields: nameTag, item, yaw, pitch, hurtTime; for the type item: "
+         "onGround",
+         &ScriptRunner::spawn},
         {"give", "SLOT ITEM [FIELD=VALUE ...]",
          "an item for a slot of the inventory, 0 to 35, or for the off hand, 36; fields: count, damage, maximumDamage, "
          "enchanted",
@@ -323,6 +326,9 @@ Json ScriptRunner::spawn(Arguments& arguments) {
             made.rotation.pitch = readNumber(value, -90, 90);
         } else if (name == "hurtTime") {
             made.hurtTime = readInteger(value, 0, 1000);
+        } else if (name == "onGround" && type == "item") {
+            made.onGround = readBool(value);
+            made.heldByScript = true;
         } else {
             throw ScriptError("unknown field: " + name);
         }
@@ -330,6 +336,9 @@ Json ScriptRunner::spawn(Arguments& arguments) {
     Mob& mob = *game_.spawn(type, place);
     mob.nameTag = made.nameTag;
     mob.item = made.item;
+    mob.item.isBlock = isBlockItem(mob.item.name);
+    mob.onGround = made.onGround;
+    mob.heldByScript = made.heldByScript;
     mob.rotation = made.rotation;
     mob.hurtTime = made.hurtTime;
     return {{"id", mob.runtimeId}};
@@ -354,6 +363,7 @@ Json ScriptRunner::give(Arguments& arguments) {
             throw ScriptError("unknown field: " + name);
         }
     }
+    item.isBlock = isBlockItem(item.name);
     Player& player = *game_.client.player;
     (slot == offHand ? player.offHand : player.carried.slots[static_cast<std::size_t>(slot)]) = item;
     return Json::object();

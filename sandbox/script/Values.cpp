@@ -220,15 +220,24 @@ Json getPlayers(Game& game) {
     return names;
 }
 
-std::optional<std::int32_t> optionIdOf(const std::string& path) {
-    constexpr std::string_view prefix = "options.";
-    std::int32_t id = 0;
-    const char* const end = path.data() + path.size();
-    if (path.compare(0, prefix.size(), prefix) != 0 ||
-        std::from_chars(path.data() + prefix.size(), end, id).ptr != end || path.size() == prefix.size()) {
+/// A path such as options.38 or actors.2.onGround: what it begins with, a number, and what follows it with its dot.
+struct NumberedPath {
+    std::uint32_t number{};
+    std::string_view rest;
+};
+
+std::optional<NumberedPath> readNumberedPath(const std::string& path, std::string_view prefix) {
+    if (path.compare(0, prefix.size(), prefix) != 0) {
         return std::nullopt;
     }
-    return id;
+    NumberedPath result;
+    const char* const end = path.data() + path.size();
+    const auto read = std::from_chars(path.data() + prefix.size(), end, result.number);
+    if (read.ec != std::errc() || (read.ptr != end && *read.ptr != '.')) {
+        return std::nullopt;
+    }
+    result.rest = std::string_view(read.ptr, static_cast<std::size_t>(end - read.ptr));
+    return result;
 }
 
 const ScriptValue& findValue(const std::string& path) {
@@ -246,6 +255,41 @@ velmor::GameOption& findOption(Game& game, std::int32_t id) {
         throw ScriptError("the game has no option " + std::to_string(id));
     }
     return *option;
+}
+
+/// The value of an option, or what `member` names of it.
+Json getOption(const velmor::GameOption& option, std::string_view member) {
+    if (member.empty()) {
+        return option.type == velmor::OptionType::Bool ? Json(option.boolValue) : toJson(option.value);
+    }
+    if (member == ".locked") {
+        return option.locked;
+    }
+    if (member == ".minimum" || member == ".maximum") {
+        return toJson(member == ".minimum" ? option.minimum : option.maximum);
+    }
+    throw ScriptError("an option has no value " + std::string(member.substr(1)));
+}
+
+void setOption(velmor::GameOption& option, std::string_view member, const Value& value) {
+    (void)getOption(option, member);
+    if (member == ".locked" || (member.empty() && option.type == velmor::OptionType::Bool)) {
+        (member.empty() ? option.boolValue : option.locked) = readBool(value);
+    } else {
+        (member.empty() ? option.value : member == ".minimum" ? option.minimum : option.maximum) = readNumber(value);
+    }
+}
+
+Mob& findDroppedItem(Game& game, const NumberedPath& path) {
+    (void)ownPlayer(game);
+    auto* const mob = dynamic_cast<Mob*>(game.findActor(path.number));
+    if (path.rest != ".onGround") {
+        throw ScriptError("an actor has no value " + std::string(path.rest));
+    }
+    if (mob == nullptr || mob->typeRecord->name != "item") {
+        throw ScriptError("no such dropped item: " + std::to_string(path.number));
+    }
+    return *mob;
 }
 
 } // namespace
@@ -285,6 +329,7 @@ std::int32_t readInteger(const Value& value, std::int32_t minimum, std::int32_t 
 const std::vector<ScriptValue>& scriptValues() {
     static const std::vector<ScriptValue> values{
         BOOL_VALUE("game.starting", "the game has not finished starting", g.main.starting),
+        BOOL_VALUE("game.wordFilter", "words that not everybody likes are masked in the chat", g.main.wordFilter),
         {"game.version", "4 whole numbers", "package version: major, minor, build, revision", setVersion, getVersion},
         {"time.system", "whole number", "system clock, in milliseconds since 1970", setSystemTime,
          [](Game&) { return Json(clock::systemMilliseconds()); }},
@@ -316,7 +361,8 @@ const std::vector<ScriptValue>& scriptValues() {
          [](Game& g) { return Json(ownPlayer(g).carried.selectedSlot); }},
         {"player.gameType", "whole number", "0 survival, 1 creative, 2 adventure, 5 the level's default, 6 spectator",
          setGameType, [](Game& g) { return Json(ownPlayer(g).gameType); }},
-        NUMBER_VALUE("player.health", "20 is full", attribute(g, velmor::attributeId::health), 0, 1000),
+        NUMBER_VALUE("player.health", "20 is full; at 0 the player is dead", attribute(g, velmor::attributeId::health),
+                     0, 1000),
         NUMBER_VALUE("player.absorption", "health on top of the full one",
                      attribute(g, velmor::attributeId::absorption), 0, 1000),
         NUMBER_VALUE("player.experience", "how full the bar is", attribute(g, velmor::attributeId::experience), 0, 1),
@@ -339,24 +385,25 @@ const std::vector<ScriptValue>& scriptValues() {
 }
 
 Json getValue(Game& game, const std::string& path) {
-    if (const auto id = optionIdOf(path)) {
-        const velmor::GameOption& option = findOption(game, *id);
-        return option.type == velmor::OptionType::Bool ? Json(option.boolValue) : toJson(option.value);
+    if (const auto option = readNumberedPath(path, "options.")) {
+        return getOption(findOption(game, static_cast<std::int32_t>(option->number)), option->rest);
+    }
+    if (const auto actor = readNumberedPath(path, "actors.")) {
+        return findDroppedItem(game, *actor).onGround;
     }
     return findValue(path).get(game);
 }
 
 void setValue(Game& game, const std::string& path, const Value& value) {
-    if (const auto id = optionIdOf(path)) {
-        velmor::GameOption& option = findOption(game, *id);
-        if (option.type == velmor::OptionType::Bool) {
-            option.boolValue = readBool(value);
-        } else {
-            option.value = readNumber(value);
-        }
-        return;
+    if (const auto option = readNumberedPath(path, "options.")) {
+        setOption(findOption(game, static_cast<std::int32_t>(option->number)), option->rest, value);
+    } else if (const auto actor = readNumberedPath(path, "actors.")) {
+        Mob& item = findDroppedItem(game, *actor);
+        item.onGround = readBool(value);
+        item.heldByScript = true;
+    } else {
+        findValue(path).set(game, value);
     }
-    findValue(path).set(game, value);
 }
 
 } // namespace sandbox

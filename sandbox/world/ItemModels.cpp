@@ -76,6 +76,23 @@ BatchOp modelOf(const std::string& item, std::string_view material, const Matrix
     return batch;
 }
 
+/// The model, and over it the gleam of an enchanted one: the same once more in another picture.
+void appendModel(DrawList& list, const ItemLook& item, BatchOp model) {
+    BatchOp gleam;
+    if (item.enchanted) {
+        gleam = model;
+        const bool isFlat = model.texture != "blocks";
+        gleam.texture = isFlat ? "glint:" + item.name : "";
+        for (Vertex& vertex : gleam.vertices) {
+            vertex.color = {item.glint.r, item.glint.g, item.glint.b, isFlat ? 1 : 0.35F};
+        }
+    }
+    list.world.push_back({std::move(model), {}, DrawnBy::Game});
+    if (item.enchanted) {
+        list.world.push_back({std::move(gleam), {}, DrawnBy::Game});
+    }
+}
+
 } // namespace
 
 void appendCube(std::vector<Vertex>& vertices, const CubeTiles& tiles, const Matrix4& matrix) {
@@ -107,15 +124,21 @@ void appendCube(std::vector<Vertex>& vertices, const CubeTiles& tiles, const Mat
     }
 }
 
-void appendDroppedItem(DrawList& list, const std::string& item, Vec3 place, float turnDegrees, Vec3 camera) {
-    const float size = cubeOf(bareName(item)) ? 0.25F : 0.45F;
-    const Vec3 middle{place.x - camera.x, place.y + size / 2 - camera.y, place.z - camera.z};
-    const Matrix4 matrix =
-        multiply(translation(middle), multiply(rotation(turnDegrees, {0, 1, 0}), scaling({size, size, size})));
-    list.world.push_back({modelOf(item, "entity", matrix), {}, DrawnBy::Game});
+bool isBlockItem(std::string_view item) {
+    return cubeOf(bareName(item)).has_value();
 }
 
-void appendHand(DrawList& list, const std::string& item, const Matrix4& matrix) {
+float droppedSize(std::string_view item) {
+    return isBlockItem(item) ? 0.25F : 0.45F;
+}
+
+void appendDroppedItem(DrawList& list, const ItemLook& item, const Matrix4& matrix) {
+    const float size = droppedSize(item.name);
+    appendModel(list, item, modelOf(item.name, "entity", multiply(matrix, scaling({size, size, size}))));
+}
+
+void appendHand(DrawList& list, const ItemLook& look, const Matrix4& matrix) {
+    const std::string& item = look.name;
     const auto at = [&](Vec3 place, const Matrix4& turn, float size) {
         return multiply(matrix, multiply(translation(place), multiply(turn, scaling({size, size, size}))));
     };
@@ -131,7 +154,7 @@ void appendHand(DrawList& list, const std::string& item, const Matrix4& matrix) 
         const Matrix4 turn = multiply(rotation(-50, {0, 1, 0}), rotation(15, {0, 0, 1}));
         batch = modelOf(item, worldMaterial::hand, at({0.7F, -0.38F, -1.0F}, turn, 0.55F));
     }
-    list.world.push_back({std::move(batch), {}, DrawnBy::Game});
+    appendModel(list, look, std::move(batch));
 }
 
 } // namespace sandbox

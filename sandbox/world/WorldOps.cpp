@@ -54,14 +54,14 @@ void appendBox(std::vector<Vertex>& vertices, Vec3 low, Vec3 high, Color color, 
     }
 }
 
-void appendBlockOutline(DrawList& list, const velmor::BlockPosition& block, Vec3 camera, Color color) {
+void appendBlockOutline(DrawList& list, const velmor::Box& shape, Vec3 camera, Color color) {
     // A little outside the block, so that its faces don't hide the lines.
     constexpr float margin = 0.003F;
-    const Vec3 low =
-        difference({static_cast<float>(block.x), static_cast<float>(block.y), static_cast<float>(block.z)}, camera);
+    const Vec3 low = difference(shape.low, camera);
+    const Vec3 high = difference(shape.high, camera);
     const auto corner = [&](int bits) {
-        const auto at = [&](float start, int bit) { return start + (bits & bit ? 1 + margin : -margin); };
-        return Vertex{at(low.x, 1), at(low.y, 2), at(low.z, 4), color};
+        return Vertex{bits & 1 ? high.x + margin : low.x - margin, bits & 2 ? high.y + margin : low.y - margin,
+                      bits & 4 ? high.z + margin : low.z - margin, color};
     };
     // One stroke around the bottom, up and around the top; then the three edges that it left out.
     static constexpr std::array<int, 10> stroke{0, 1, 5, 4, 0, 2, 3, 7, 6, 2};
@@ -87,7 +87,8 @@ void appendTnt(DrawList& list, Vec3 feet, float flash, float scale, Vec3 camera)
     }
 }
 
-void appendRain(DrawList& list, const World& world, Vec3 camera, float rainLevel, std::int64_t ticks) {
+void appendRain(DrawList& list, const World& world, Vec3 camera, const Precipitation& falling, std::int64_t ticks) {
+    const float rainLevel = falling.level;
     if (!(rainLevel > 0)) {
         return;
     }
@@ -98,10 +99,10 @@ void appendRain(DrawList& list, const World& world, Vec3 camera, float rainLevel
     for (int x = cameraX - reach; x <= cameraX + reach; ++x) {
         for (int z = cameraZ - reach; z <= cameraZ + reach; ++z) {
             const Biome& biome = world.biomeAt(x, z);
-            if (biome.temperature >= 1) {
+            const bool snow = falling.isSnowHere || biome.temperature < 0.15F;
+            if (!snow && biome.temperature >= 1) {
                 continue;
             }
-            const bool snow = biome.temperature < 0.15F;
             const auto ground = static_cast<float>(world.surfaceHeight(x, z));
             const float speed = snow ? 0.06F : 0.7F;
             const Color color = snow ? Color{1, 1, 1, 0.8F * rainLevel} : Color{0.55F, 0.65F, 0.95F, 0.45F * rainLevel};

@@ -14,8 +14,14 @@ namespace sandbox {
 /// Haze, sun, moon, stars and clouds, in the list's sky and fog colours. `timeOfDay` is from 0 to 1, where 0 is noon
 /// and 0.5 midnight.
 void appendSky(DrawList& list, Vec3 camera, float timeOfDay, float rainLevel, std::int64_t ticks);
-void appendRain(DrawList& list, const World& world, Vec3 camera, float rainLevel, std::int64_t ticks);
-void appendBlockOutline(DrawList& list, const velmor::BlockPosition& block, Vec3 camera, Color color);
+struct Precipitation {
+    /// From 0 to 1.
+    float level{};
+    /// It snows where the camera is; elsewhere the biome says what falls.
+    bool isSnowHere{};
+};
+void appendRain(DrawList& list, const World& world, Vec3 camera, const Precipitation& falling, std::int64_t ticks);
+void appendBlockOutline(DrawList& list, const velmor::Box& shape, Vec3 camera, Color color);
 
 struct ActorLook {
     /// "player", "zombie", "pig", ... Chooses shape and colours; any name gives a figure.
@@ -32,11 +38,30 @@ struct ActorLook {
 void appendActor(DrawList& list, const ActorLook& look, Vec3 camera);
 /// `flash` from 0 to 1 makes it white; `scale` swells it.
 void appendTnt(DrawList& list, Vec3 feet, float flash, float scale, Vec3 camera);
-void appendDroppedItem(DrawList& list, const std::string& item, Vec3 place, float turnDegrees, Vec3 camera);
+/// A bolt that strikes there.
+void appendLightning(DrawList& list, Vec3 feet, Vec3 camera);
+/// Sparks around a place, as they fly `age` ticks after they came.
+void appendParticles(DrawList& list, Vec3 place, Color color, float age, Vec3 camera);
+/// A chest on a block's place.
+void appendChest(DrawList& list, const velmor::BlockPosition& block, Vec3 camera);
+
+/// How an item is seen in the world.
+struct ItemLook {
+    std::string name;
+    bool enchanted{};
+    /// Of the gleam of an enchanted one.
+    Color glint;
+};
+/// Whether it is a block and no flat picture.
+[[nodiscard]] bool isBlockItem(std::string_view item);
+/// Edge of a dropped item, in blocks.
+[[nodiscard]] float droppedSize(std::string_view item);
+/// `matrix` leads from the item, with its middle at the origin, to the place relative to the camera.
+void appendDroppedItem(DrawList& list, const ItemLook& item, const Matrix4& matrix);
 
 /// The item in the right hand, or the bare arm for an empty name. `matrix` moves it in view space, on top of its place
 /// of rest. To be drawn with DrawList::handProjection.
-void appendHand(DrawList& list, const std::string& item, const Matrix4& matrix);
+void appendHand(DrawList& list, const ItemLook& item, const Matrix4& matrix);
 
 /// Adds the quads of a box, moved by the matrix, with faces that are darker below and at the sides.
 void appendBox(std::vector<Vertex>& vertices, Vec3 low, Vec3 high, Color color, const Matrix4& matrix);

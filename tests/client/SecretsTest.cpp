@@ -25,7 +25,7 @@ TEST(SecretsTest, TheLibraryHoldsNoNameOfAGameFunctionAndNoPattern) {
     constexpr std::string_view names[]{
 #define GAME_FUNCTION(name, ...) #name,
 #define GAME_CALL_TARGET(name, ...) #name,
-#define GAME_POINTER(name, ...) #name,
+#define GAME_OBJECT(name, ...) #name,
 #define GAME_TABLE(name) #name,
 #define GAME_CODE(name, length) #name,
 #include "core/host/functions/Code.inc"

@@ -86,6 +86,10 @@ public:
         askedFor = position;
         return biomeIsLoaded ? &biome : nullptr;
     }
+    Box getVisualShape(const BlockPosition& position) override {
+        const Vec3 low{static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(position.z)};
+        return {low, {low.x + 1, low.y + 1, low.z + 1}};
+    }
 
     BlockPosition askedFor;
     bool biomeIsLoaded{true};

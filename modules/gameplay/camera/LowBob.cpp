@@ -2,13 +2,10 @@
 
 #include "core/Chat.h"
 #include "core/Client.h"
-#include "core/hooks/NearMemory.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/GameOptions.h"
 
-#include <new>
 #include <string>
-#include <utility>
 
 namespace velmor {
 namespace {
@@ -26,21 +23,10 @@ bool bobbingIsOn() {
 LowBob::LowBob() : Module(0, 0, "Removes the slight camera bobbing when view bobbing is enabled"), still_(amplitude) {}
 
 void LowBob::onEnable() {
-    void* const memory = noAmplitude_ == nullptr ? allocateNear(amplitude.address()) : nullptr;
-    if (memory != nullptr) {
-        noAmplitude_ = new (memory) float{};
-        const std::byte* const end = amplitude.address() + game::viewBobCodeLength;
-        const auto distance = static_cast<std::int32_t>(static_cast<const std::byte*>(memory) - end);
-        still_.setTo(std::as_bytes(std::span(&distance, 1)));
-    }
+    still_.set(true);
     if (!bobbingIsOn()) {
         printChat(std::string(chatColor::error) + "LowBob only has an effect with view bobbing enabled!");
     }
-}
-
-void LowBob::onDisable() {
-    still_.set(false);
-    freeNear(std::exchange(noAmplitude_, nullptr));
 }
 
 } // namespace velmor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hooks/CodeStretch.h"
+#include "core/hooks/ZeroedRead.h"
 #include "modules/Module.h"
 
 #include <string_view>
@@ -15,14 +15,11 @@ public:
     LowBob();
 
     [[nodiscard]] std::string_view getName() const override { return "LowBob"; }
-    ~LowBob() override { onDisable(); }
     void onEnable() override;
-    void onDisable() override;
+    void onDisable() override { still_.set(false); }
 
 private:
-    CodeWish still_;
-    /// Within reach of the game's code, which reads it in place of its own amplitude. Null while it isn't needed.
-    float* noAmplitude_{};
+    ZeroedRead still_;
 };
 
 } // namespace velmor

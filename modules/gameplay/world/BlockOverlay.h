@@ -2,6 +2,7 @@
 
 #include "core/host/Geometry.h"
 #include "modules/FileModule.h"
+#include "ui/FilePicture.h"
 
 #include <string_view>
 
@@ -16,6 +17,7 @@ public:
 
     [[nodiscard]] std::string_view getName() const override { return "BlockOverlay"; }
     [[nodiscard]] std::filesystem::path folder() const override;
+    void onRenderWorld() override;
 
     Color color{1, 1, 1, 1};
     /// On all six faces, not only on the one that is looked at.
@@ -23,6 +25,9 @@ public:
 
 protected:
     [[nodiscard]] std::string missingFileText() const override;
+
+private:
+    FilePicture picture_{*this};
 };
 
 } // namespace velmor

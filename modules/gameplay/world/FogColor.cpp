@@ -1,6 +1,5 @@
 #include "modules/gameplay/world/FogColor.h"
 
-#include "core/platform/Clock.h"
 #include "ui/Rainbow.h"
 
 namespace velmor {
@@ -11,7 +10,7 @@ FogColor::FogColor() : Module(0, 0, "Changes the fog color") {
 }
 
 Color FogColor::currentColor() const {
-    return readRelaxed(rainbow) ? timeRainbow(systemMilliseconds() + 1) : color;
+    return readRelaxed(rainbow) ? worldRainbow() : color;
 }
 
 } // namespace velmor

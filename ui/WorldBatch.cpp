@@ -1,0 +1,106 @@
+#include "ui/WorldBatch.h"
+
+#include "ui/RenderFrame.h"
+
+#include <utility>
+
+namespace velmor {
+namespace {
+
+/// Corners of a box by their bits: 1 the high end of x, 2 of y, 4 of z. Against the clock for who looks at the face
+/// from outside, from its top left corner on.
+constexpr std::array<std::array<int, 4>, allFaces.size()> faceCorners{
+    {{4, 0, 1, 5}, {2, 6, 7, 3}, {3, 1, 0, 2}, {6, 4, 5, 7}, {2, 0, 4, 6}, {7, 5, 1, 3}}};
+/// The corners of the two triangles of a face.
+constexpr std::array<std::size_t, 6> triangleCorners{0, 1, 2, 0, 2, 3};
+/// Of the four corners.
+constexpr std::array<Vec2, 4> textureCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+Vec3 cornerOf(const Box& box, int bits) {
+    return {(bits & 1 ? box.high : box.low).x, (bits & 2 ? box.high : box.low).y, (bits & 4 ? box.high : box.low).z};
+}
+
+const std::array<int, 4>& cornersOf(Face face) {
+    return faceCorners[static_cast<std::size_t>(face)];
+}
+
+} // namespace
+
+WorldBatch::WorldBatch(Primitive primitive, Material* material, Texture texture)
+    : material_(material), texture_(std::move(texture)) {
+    renderFrame.tessellator->begin(primitive, 0, 0);
+}
+
+WorldBatch::~WorldBatch() {
+    if (texture_ == nullptr) {
+        renderFrame.tessellator->flush(renderFrame.screenContext, material_);
+    } else {
+        renderFrame.tessellator->flushTextured(renderFrame.screenContext, material_, texture_);
+    }
+}
+
+void WorldBatch::color(const Color& color) {
+    renderFrame.tessellator->color(color.r, color.g, color.b, color.a);
+}
+
+void WorldBatch::vertex(const Vec3& place) {
+    renderFrame.tessellator->vertex(place.x, place.y, place.z);
+}
+
+void WorldBatch::face(const Box& box, Face face) {
+    for (const std::size_t corner : triangleCorners) {
+        vertex(cornerOf(box, cornersOf(face)[corner]));
+    }
+}
+
+void WorldBatch::texturedFace(const Box& box, Face face) {
+    for (const std::size_t corner : triangleCorners) {
+        const Vec3 place = cornerOf(box, cornersOf(face)[corner]);
+        renderFrame.tessellator->vertexUv(place.x, place.y, place.z, textureCorners[corner].x,
+                                          textureCorners[corner].y);
+    }
+}
+
+void WorldBatch::box(const Box& box) {
+    for (const Face side : allFaces) {
+        face(box, side);
+    }
+}
+
+Box fromCamera(const Box& box) {
+    const Vec3& camera = renderFrame.cameraPos;
+    return {{box.low.x - camera.x, box.low.y - camera.y, box.low.z - camera.z},
+            {box.high.x - camera.x, box.high.y - camera.y, box.high.z - camera.z}};
+}
+
+Box grown(const Box& box, float margin) {
+    return {{box.low.x - margin, box.low.y - margin, box.low.z - margin},
+            {box.high.x + margin, box.high.y + margin, box.high.z + margin}};
+}
+
+Box insetFace(const Box& box, Face face, float inset) {
+    Box result = grown(box, -inset);
+    switch (face) {
+    case Face::Down:
+        result.low.y = result.high.y = box.low.y;
+        break;
+    case Face::Up:
+        result.low.y = result.high.y = box.high.y;
+        break;
+    case Face::North:
+        result.low.z = result.high.z = box.low.z;
+        break;
+    case Face::South:
+        result.low.z = result.high.z = box.high.z;
+        break;
+    case Face::West:
+        result.low.x = result.high.x = box.low.x;
+        break;
+    case Face::East:
+        result.low.x = result.high.x = box.high.x;
+        break;
+    }
+    return result;
+}
+
+} // namespace velmor
