@@ -18,6 +18,8 @@ void installGamepadDetours();
 void installCameraDetours();
 /// What the world looks like.
 void installWorldDetours();
+/// The sounds that it plays, on whichever thread it does.
+void installSoundDetours();
 
 /// What the user types into the game's chat box, what enters the chat, and texts on their way to the screen.
 void installChatDetours();

@@ -14,6 +14,7 @@ void installHooks() {
     installGamepadDetours();
     installCameraDetours();
     installWorldDetours();
+    installSoundDetours();
     installChatDetours();
     installConnectionDetours();
     installPacketDetours();

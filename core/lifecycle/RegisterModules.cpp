@@ -21,6 +21,7 @@
 #include "modules/gameplay/world/LowFire.h"
 #include "modules/gameplay/world/NightMode.h"
 #include "modules/gameplay/world/NoAnimTextures.h"
+#include "modules/gameplay/world/Subtitles.h"
 #include "modules/gameplay/world/TNTTimer.h"
 #include "modules/gameplay/world/TimeChanger.h"
 #include "modules/gameplay/world/Waila.h"
@@ -66,6 +67,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<HurtColor>();
     manager.addModule<NightMode>();
     manager.addModule<NoHurtcam>();
+    manager.addModule<Subtitles>();
     manager.addModule<Waypoints>();
     manager.addModule<AntiSpam>();
     manager.addModule<FogColor>();
