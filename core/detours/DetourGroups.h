@@ -21,6 +21,8 @@ void installWorldDetours();
 /// What is held, lies about or flies.
 void installItemDetours();
 void installCrosshairDetour();
+/// The sounds that it plays, on whichever thread it does.
+void installSoundDetours();
 
 /// What the user types into the game's chat box, what enters the chat, and texts on their way to the screen.
 void installChatDetours();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/host/Geometry.h"
 #include "core/host/Network.h"
+#include "core/host/World.h"
 
 #include <array>
 #include <cstdint>
@@ -36,6 +38,24 @@ struct CommandOrigin {
     std::string requestId;
     /// As the player's PlayerIdComponent has it.
     std::int64_t playerId{};
+};
+
+/// A block is another one from now on.
+class UpdateBlockPacket : public Packet {
+public:
+    static constexpr std::int32_t id = 21;
+
+    BlockPosition position;
+};
+
+/// Something happened at a place in the level.
+class LevelEventPacket : public Packet {
+public:
+    static constexpr std::int32_t id = 25;
+    static constexpr std::int32_t blockBroken = 2001;
+
+    std::int32_t event{};
+    Vec3 position;
 };
 
 class CommandRequestPacket : public Packet {

@@ -30,6 +30,7 @@
 #include "modules/gameplay/world/NightMode.h"
 #include "modules/gameplay/world/NoAnimTextures.h"
 #include "modules/gameplay/world/NoRender.h"
+#include "modules/gameplay/world/Subtitles.h"
 #include "modules/gameplay/world/TNTTimer.h"
 #include "modules/gameplay/world/TimeChanger.h"
 #include "modules/gameplay/world/Waila.h"
@@ -79,6 +80,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<HurtColor>();
     manager.addModule<NightMode>();
     manager.addModule<NoHurtcam>();
+    manager.addModule<Subtitles>();
     manager.addModule<ViewModel>();
     manager.addModule<Waypoints>();
     manager.addModule<AntiSpam>();

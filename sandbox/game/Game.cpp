@@ -28,6 +28,7 @@ constexpr std::int32_t fuseTicks = 80;
 // Where a run of slow frames stops being made up for.
 constexpr int maxTicksPerFrame = 10;
 constexpr std::int32_t hurtTicks = 10;
+constexpr std::int32_t hurtSound = 17;
 
 constexpr std::array projectiles{"arrow", "snowball", "egg", "ender_pearl", "trident", "fireball"};
 
@@ -287,7 +288,7 @@ void Game::handlePacket(std::int32_t id, const velmor::NetworkHandler& handler, 
         const auto& event = static_cast<const velmor::ActorEventPacket&>(packet);
         velmor::Actor* const actor = findActor(event.actorId);
         if (actor != nullptr && event.event == velmor::ActorEventPacket::hurt) {
-            actor->hurtTime = hurtTicks;
+            hurt(*actor);
         }
     }
 }
@@ -325,16 +326,44 @@ velmor::HitResult Game::lookFrom(Vec3 eyes, velmor::Rotation look) const {
     return hit;
 }
 
-void Game::attackAimed() {
+void Game::hitAimed() {
     client.player->swing();
-    if (level->hitResult.kind == velmor::HitKind::Actor) {
+    const velmor::HitResult& hit = level->hitResult;
+    if (hit.kind == velmor::HitKind::Block) {
+        breakBlock(hit.block);
+    } else if (hit.kind == velmor::HitKind::Actor) {
         for (const auto& mob : mobs) {
-            if (mob->entity == level->hitResult.entity) {
+            if (mob->entity == hit.entity) {
                 attack(mob->runtimeId);
                 return;
             }
         }
     }
+}
+
+void Game::hurt(velmor::Actor& actor) {
+    actor.hurtTime = hurtTicks;
+    velmor::game_playLevelSound(actor.dimension, hurtSound, &actor.state.position, false);
+}
+
+void Game::breakBlock(const velmor::BlockPosition& position) {
+    const Block block = world->blockAt(position.x, position.y, position.z);
+    if (!sender.connection->serverAddress.empty() || block == Block::Air || isFluid(block)) {
+        return;
+    }
+    world->setBlock(position.x, position.y, position.z, Block::Air);
+    mesh_->noteChange(position.x, position.z);
+    std::shared_ptr<velmor::Packet> update;
+    velmor::game_createPacket(&update, velmor::UpdateBlockPacket::id);
+    static_cast<velmor::UpdateBlockPacket&>(*update).position = position;
+    receive(update);
+    std::shared_ptr<velmor::Packet> event;
+    velmor::game_createPacket(&event, velmor::LevelEventPacket::id);
+    auto& broken = static_cast<velmor::LevelEventPacket&>(*event);
+    broken.event = velmor::LevelEventPacket::blockBroken;
+    broken.position = {static_cast<float>(position.x) + 0.5F, static_cast<float>(position.y) + 0.5F,
+                       static_cast<float>(position.z) + 0.5F};
+    receive(event);
 }
 
 // --- Time ---

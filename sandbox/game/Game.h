@@ -108,7 +108,10 @@ public:
     void completePicture(DrawList& list, int chunkBudget) const;
     /// What is met first by a look from the eyes: a block within 5, an actor within 3 blocks.
     [[nodiscard]] velmor::HitResult lookFrom(Vec3 eyes, velmor::Rotation look) const;
-    void attackAimed();
+    /// What a click in play does to what the player looks at: an attack, or a block less.
+    void hitAimed();
+    /// Makes an actor look hurt, and heard.
+    void hurt(velmor::Actor& actor);
     /// A tick of a dropped item's way to the ground.
     void fallDown(Mob& item) const;
     /// Makes the chat box follow whoever changed its text.
@@ -181,6 +184,8 @@ private:
     void drawScreens();
     void drawLayer(Screen& screen);
     void updateHudControls();
+    /// In a world of this machine, whose local server tells of it; on a server nothing happens, for that decides.
+    void breakBlock(const velmor::BlockPosition& position);
 
     mutable std::unique_ptr<WorldMesh> mesh_;
     std::unique_ptr<Screen> toasts_;

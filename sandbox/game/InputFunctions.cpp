@@ -203,7 +203,7 @@ void body_mouseEvent(void* /*device*/, std::int8_t button, std::int8_t pressed, 
         player.select((player.carried.selectedSlot + (pressed > 0 ? slotsInRow - 1 : 1)) % slotsInRow);
     } else if (button == mouseButton::left && pressed > 0) {
         if (inPlay) {
-            game.attackAimed();
+            game.hitAimed();
         } else {
             click(game);
         }

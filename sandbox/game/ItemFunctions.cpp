@@ -156,7 +156,8 @@ void* body_drawBlockOverlay(ActorRenderContext* /*context*/, const BlockRecord* 
     return nullptr;
 }
 
-void body_playSoundEvent(Level* /*level*/, std::int32_t event, const Vec3* /*position*/, std::int32_t /*data*/) {
+void body_playSoundEvent(Level* /*level*/, std::int32_t event, const Vec3* /*position*/, std::int32_t /*data*/,
+                         bool /*global*/) {
     sandbox::game().sounds.push_back(std::to_string(event));
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -69,6 +71,10 @@ std::shared_ptr<velmor::Packet> makeOfClass(std::int32_t id) {
         return std::make_shared<Known<velmor::AddActorPacket>>();
     case velmor::ActorEventPacket::id:
         return std::make_shared<Known<velmor::ActorEventPacket>>();
+    case velmor::UpdateBlockPacket::id:
+        return std::make_shared<Known<velmor::UpdateBlockPacket>>();
+    case velmor::LevelEventPacket::id:
+        return std::make_shared<Known<velmor::LevelEventPacket>>();
     default:
         return std::make_shared<Unknown>(id);
     }
@@ -97,6 +103,40 @@ void read(const json& value, Integer& field) {
     field = value.get<Integer>();
 }
 
+void read(const json& value, float& field) {
+    if (!value.is_number() || !(std::abs(value.get<double>()) <= std::numeric_limits<float>::max())) {
+        throw std::invalid_argument("expected a number in range: " + print(value));
+    }
+    field = value.get<float>();
+}
+
+template <typename Number>
+void readPlace(const json& value, Number& x, Number& y, Number& z) {
+    if (!value.is_array() || value.size() != 3) {
+        throw std::invalid_argument("expected 3 numbers: " + print(value));
+    }
+    read(value[0], x);
+    read(value[1], y);
+    read(value[2], z);
+}
+
+void read(const json& value, velmor::Vec3& field) {
+    readPlace(value, field.x, field.y, field.z);
+}
+
+void read(const json& value, velmor::BlockPosition& field) {
+    readPlace(value, field.x, field.y, field.z);
+}
+
+template <typename Field>
+json written(const Field& field) {
+    if constexpr (requires { field.z; }) {
+        return {field.x, field.y, field.z};
+    } else {
+        return field;
+    }
+}
+
 /// Calls `visit(name, field)` for each field of a packet of a known class; false for one of another.
 template <typename Visit>
 bool forEachField(velmor::Packet& packet, const Visit& visit) {
@@ -115,6 +155,11 @@ bool forEachField(velmor::Packet& packet, const Visit& visit) {
     } else if (auto* const event = dynamic_cast<velmor::ActorEventPacket*>(&packet)) {
         visit("actorId", event->actorId);
         visit("event", event->event);
+    } else if (auto* const update = dynamic_cast<velmor::UpdateBlockPacket*>(&packet)) {
+        visit("position", update->position);
+    } else if (auto* const happened = dynamic_cast<velmor::LevelEventPacket*>(&packet)) {
+        visit("event", happened->event);
+        visit("position", happened->position);
     } else {
         return false;
     }
@@ -135,7 +180,7 @@ std::shared_ptr<velmor::Packet> makePacket(std::int32_t id) {
 
 json fieldsOf(const velmor::Packet& packet) {
     json fields = json::object();
-    const auto write = [&](const char* name, const auto& field) { fields[name] = field; };
+    const auto write = [&](const char* name, const auto& field) { fields[name] = written(field); };
     if (!forEachField(const_cast<velmor::Packet&>(packet), write)) {
         if (const auto* const unknown = dynamic_cast<const Unknown*>(&packet)) {
             fields = unknown->fields;

@@ -23,7 +23,7 @@ constexpr float swimSpeed = 0.12F;
 constexpr float stepLength = 2;
 constexpr float degreesToRadians = 0.017453292F;
 
-constexpr std::int32_t stepSound = 3;
+constexpr std::int32_t stepSound = 2;
 constexpr std::int32_t swingTicks = 6;
 
 int blockOf(float coordinate) {
@@ -67,9 +67,9 @@ bool Player::attack(velmor::Actor* target, const std::int32_t* /*flags*/) {
     if (target == nullptr) {
         return false;
     }
-    target->hurtTime = 10;
     const std::string sound = "game.player.attack.strong";
     velmor::game_playSoundAt(level, &sound, &target->state.position, 1, 1);
+    game().hurt(*target);
     return true;
 }
 
@@ -84,7 +84,8 @@ void Player::update(void* /*context*/) {
                       state.position.z - state.previousPosition.z};
     walked += std::hypot(state.velocity.x, state.velocity.z);
     if (std::floor(walkedBefore / stepLength) != std::floor(walked / stepLength)) {
-        velmor::game_playSoundEvent(level, stepSound, &state.position, 0);
+        const Vec3 feet{state.position.x, state.position.y - eyeHeight, state.position.z};
+        velmor::game_playSoundEvent(level, stepSound, &feet, 0, false);
     }
 }
 

@@ -27,7 +27,7 @@ constexpr std::int32_t dayTicks = 24000;
 constexpr float degreesPerPixel = 0.125F;
 constexpr float hurtLeanDegrees = 14;
 constexpr float hurtTicks = 10;
-constexpr std::int32_t explosionSound = 40;
+constexpr std::int32_t explosionSound = 48;
 
 /// From 0 at night to 1 by day.
 float lightOfDay(float timeOfDay) {

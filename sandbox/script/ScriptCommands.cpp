@@ -76,8 +76,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"aim", "block X Y Z FACE | actor ID | none | free",
          "what the player looks at: set by the script, or free again for where he really looks", &ScriptRunner::aim},
         {"attack", "ID", "the player attacks an actor", &ScriptRunner::attack},
-        {"sound", "event ID X Y Z | at NAME X Y Z | level ID X Y Z | ui NAME",
-         "one of the game's four ways to play a sound", &ScriptRunner::sound},
+        {"sound", "event|level ID X Y Z [global] | at NAME X Y Z | ui NAME",
+         "one of the game's four ways to play a sound; a global one is heard everywhere", &ScriptRunner::sound},
         {"query", "frame|view|input|code|chat|sent|controls|clipboard|audio", "tells what the game drew, knows or got",
          &ScriptRunner::query},
         {"shot", "FILE.png", "writes the last frame as a picture", &ScriptRunner::shot},
@@ -418,14 +418,15 @@ Json ScriptRunner::sound(Arguments& arguments) {
     const std::string name = hasName ? arguments.word() : "";
     const int id = hasName ? 0 : arguments.integer(-1, 100000);
     const Vec3 place = form == 3 ? Vec3{} : readPlace(arguments);
+    const bool isGlobal = !hasName && !arguments.atEnd() && arguments.choice({"global"}) == 0;
     arguments.end();
     requireWorld();
     if (form == 0) {
-        velmor::game_playSoundEvent(game_.level.get(), id, &place, 0);
+        velmor::game_playSoundEvent(game_.level.get(), id, &place, 0, isGlobal);
     } else if (form == 1) {
         velmor::game_playSoundAt(game_.level.get(), &name, &place, 1, 1);
     } else if (form == 2) {
-        velmor::game_playLevelSound(game_.dimension.get(), id, &place, false);
+        velmor::game_playLevelSound(game_.dimension.get(), id, &place, isGlobal);
     } else {
         velmor::game_playUiSound(&game_.client, &name, 1, 1);
     }

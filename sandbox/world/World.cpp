@@ -39,7 +39,7 @@ struct Walk {
 
 } // namespace
 
-const Chunk& World::chunk(int chunkX, int chunkZ) const {
+Chunk& World::chunk(int chunkX, int chunkZ) const {
     const std::uint64_t key =
         static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkX)) << 32U | static_cast<std::uint32_t>(chunkZ);
     if (last_ == nullptr || key != lastKey_) {
@@ -56,6 +56,12 @@ Block World::blockAt(int x, int y, int z) const {
         return Block::Air;
     }
     return chunk(chunkOf(x), chunkOf(z)).at(insideChunk(x), y, insideChunk(z));
+}
+
+void World::setBlock(int x, int y, int z, Block block) {
+    if (y >= 0 && y < worldHeight) {
+        chunk(chunkOf(x), chunkOf(z)).at(insideChunk(x), y, insideChunk(z)) = block;
+    }
 }
 
 int World::surfaceHeight(int x, int z) const {

@@ -19,14 +19,16 @@ struct BlockHit {
     float distance{};
 };
 
-/// The blocks of a dimension. They never change, and are made chunk by chunk when somebody looks at them. Render
-/// thread.
+/// The blocks of a dimension, made chunk by chunk when somebody looks at them. What is changed stays changed for as
+/// long as this lives. Render thread.
 class World {
 public:
     /// Dimensions: 0 overworld, 1 nether, 2 end.
     explicit World(std::uint32_t seed, int dimension = 0) : terrain_(seed, dimension) {}
 
     [[nodiscard]] Block blockAt(int x, int y, int z) const;
+    /// Nothing below and above the world.
+    void setBlock(int x, int y, int z, Block block);
     /// The lowest y at which one stands in the open: above the highest block that one can't walk through.
     [[nodiscard]] int surfaceHeight(int x, int z) const;
     [[nodiscard]] const Biome& biomeAt(int x, int z) const { return terrain_.biomeAt(x, z); }
@@ -34,13 +36,13 @@ public:
     [[nodiscard]] std::optional<BlockHit> raycast(velmor::Vec3 from, velmor::Vec3 direction, float distance) const;
 
 private:
-    [[nodiscard]] const Chunk& chunk(int chunkX, int chunkZ) const;
+    [[nodiscard]] Chunk& chunk(int chunkX, int chunkZ) const;
 
     Terrain terrain_;
     mutable std::unordered_map<std::uint64_t, Chunk> chunks_;
     /// The chunk that was asked for last, which most often is the next one too.
     mutable std::uint64_t lastKey_{};
-    mutable const Chunk* last_{};
+    mutable Chunk* last_{};
 };
 
 } // namespace sandbox

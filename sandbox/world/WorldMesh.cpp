@@ -223,9 +223,10 @@ void WorldMesh::append(DrawList& list, Vec3 cameraPosition, int viewDistanceChun
     for (const Place& place : chunksAround(cameraPosition, std::clamp(viewDistanceChunks, 0, 32))) {
         const std::uint64_t key = keyOf(place.x, place.z);
         const auto found = meshes_.find(key);
-        std::shared_ptr<const ChunkMesh> mesh = found != meshes_.end() ? found->second : nullptr;
-        if (!mesh && budget > 0) {
-            --budget;
+        const bool isKnown = found != meshes_.end();
+        std::shared_ptr<const ChunkMesh> mesh = isKnown ? found->second : nullptr;
+        if (!mesh && (isKnown || budget > 0)) {
+            budget -= isKnown ? 0 : 1;
             mesh = build(place.x, place.z);
         }
         if (mesh) {
@@ -236,6 +237,17 @@ void WorldMesh::append(DrawList& list, Vec3 cameraPosition, int viewDistanceChun
         }
     }
     meshes_ = std::move(kept);
+}
+
+void WorldMesh::noteChange(int x, int z) {
+    // Faces and light of a block reach one block further.
+    for (int chunkX = (x - 1) >> 4; chunkX <= (x + 1) >> 4; ++chunkX) {
+        for (int chunkZ = (z - 1) >> 4; chunkZ <= (z + 1) >> 4; ++chunkZ) {
+            if (const auto found = meshes_.find(keyOf(chunkX, chunkZ)); found != meshes_.end()) {
+                found->second = nullptr;
+            }
+        }
+    }
 }
 
 } // namespace sandbox

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,39 @@ TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
         }
     }
     EXPECT_GT(hits, 5);
+}
+
+TEST(World, AChangedBlockIsSeenAtOnceInEveryChunkThatShowsIt) {
+    World world{7};
+    WorldMesh mesh{world};
+    const auto faces = [&](int budget) {
+        DrawList list;
+        mesh.append(list, {0, 0, 0}, 2, budget);
+        std::map<std::pair<float, float>, std::size_t> counts;
+        for (const TerrainOp& chunk : list.terrain) {
+            counts[{chunk.corner.x / chunkEdge, chunk.corner.z / chunkEdge}] = chunk.mesh->solid.size() / 4;
+        }
+        return counts;
+    };
+    const auto before = faces(100);
+    // In the corner of a chunk, under blocks on all sides: what is seen of the hole are the faces around it.
+    const int y = 20;
+    for (int x = 14; x <= 17; ++x) {
+        for (int z = 4; z <= 6; ++z) {
+            ASSERT_TRUE(isOpaque(world.blockAt(x, y, z)) && isOpaque(world.blockAt(15, y + z - 5, 5)));
+        }
+    }
+    world.setBlock(15, y, 5, Block::Air);
+    mesh.noteChange(15, 5);
+    const auto after = faces(0);
+    ASSERT_EQ(after.size(), before.size()) << "no chunk is missing";
+    for (const auto& [chunk, count] : after) {
+        const std::size_t more = chunk == std::pair(0.0F, 0.0F) ? 5 : chunk == std::pair(1.0F, 0.0F) ? 1 : 0;
+        EXPECT_EQ(count, before.at(chunk) + more) << chunk.first << ", " << chunk.second;
+    }
+    world.setBlock(15, -1, 5, Block::Stone);
+    world.setBlock(15, worldHeight, 5, Block::Stone);
+    EXPECT_EQ(world.blockAt(15, worldHeight, 5), Block::Air);
 }
 
 TEST(World, NobodyLooksFromOrToNowhere) {
