@@ -128,8 +128,10 @@ void Game::createWorldObjects(std::int32_t dimensionId) {
     own.state.previousPosition = own.state.position;
     own.state.velocity = {};
     // A gift for who comes: ahead of him, to his left.
-    const velmor::BlockPosition feet{static_cast<int>(own.state.position.x), 0, static_cast<int>(own.state.position.z)};
-    chests = {{feet.x + 3, world->surfaceHeight(feet.x + 3, feet.z + 7), feet.z + 7}};
+    const int x = static_cast<int>(own.state.position.x) + 3;
+    const int z = static_cast<int>(own.state.position.z) + 7;
+    chest = {x, world->surfaceHeight(x, z), z};
+    world->setBlock(chest.x, chest.y, chest.z, Block::Chest);
 }
 
 void Game::enterWorld() {

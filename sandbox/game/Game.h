@@ -144,7 +144,8 @@ public:
     std::unique_ptr<GameDimension> dimension;
     std::unique_ptr<Entities> entities;
     std::vector<std::unique_ptr<Mob>> mobs;
-    std::vector<velmor::BlockPosition> chests;
+    /// Where one stands as long as nobody breaks it.
+    velmor::BlockPosition chest;
 
     Camera camera;
     velmor::CameraRecord cameraRecord;

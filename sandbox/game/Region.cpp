@@ -25,10 +25,10 @@ const velmor::BiomeRecord* Region::getBiome(const velmor::BlockPosition& positio
 }
 
 velmor::Box Region::getVisualShape(const velmor::BlockPosition& position) {
+    const Block block = world_.blockAt(position.x, position.y, position.z);
     // From the sides of the block, and from its top.
-    const bool isSmall = isPlant(world_.blockAt(position.x, position.y, position.z));
-    const float margin = isSmall ? 0.2F : 0;
-    const float height = isSmall ? 0.7F : 1;
+    const float margin = isPlant(block) ? 0.2F : isBlockEntity(block) ? 0.06F : 0;
+    const float height = isPlant(block) ? 0.7F : isBlockEntity(block) ? 0.88F : 1;
     const velmor::Vec3 corner{static_cast<float>(position.x), static_cast<float>(position.y),
                               static_cast<float>(position.z)};
     return {{corner.x + margin, corner.y, corner.z + margin},

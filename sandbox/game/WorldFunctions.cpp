@@ -163,10 +163,10 @@ void drawActors(Game& game, velmor::ActorRenderContext& context) {
     for (const auto& mob : game.mobs) {
         drawParticles(game, *mob);
     }
-    if (!game.client.options.isOn(velmor::optionId::noBlockEntities)) {
-        for (const velmor::BlockPosition& chest : game.chests) {
-            sandbox::appendChest(game.renderer.list, chest, game.camera.origin());
-        }
+    const velmor::BlockPosition& chest = game.chest;
+    if (!game.client.options.isOn(velmor::optionId::noBlockEntities) &&
+        game.world->blockAt(chest.x, chest.y, chest.z) == sandbox::Block::Chest) {
+        sandbox::appendChest(game.renderer.list, chest, game.camera.origin());
     }
 }
 

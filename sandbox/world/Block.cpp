@@ -6,7 +6,7 @@ namespace sandbox {
 
 namespace {
 
-enum class Form { Gas, Cube, Leaves, Fluid, Plant };
+enum class Form { Gas, Cube, Leaves, Fluid, Plant, Entity };
 
 struct Row {
     std::string_view name;
@@ -21,7 +21,7 @@ constexpr std::array<Row, static_cast<std::size_t>(Block::Count)> rows{{
     {"birch_log", Form::Cube},    {"birch_leaves", Form::Leaves}, {"cactus", Form::Cube},
     {"water", Form::Fluid},       {"lava", Form::Fluid},          {"red_stone", Form::Cube},
     {"pale_stone", Form::Cube},   {"poppy", Form::Plant},         {"dandelion", Form::Plant},
-    {"short_grass", Form::Plant},
+    {"short_grass", Form::Plant},  {"chest", Form::Entity},
 }};
 
 Form formOf(Block block) {
@@ -42,8 +42,12 @@ bool isFluid(Block block) {
 bool isPlant(Block block) {
     return formOf(block) == Form::Plant;
 }
+bool isBlockEntity(Block block) {
+    return formOf(block) == Form::Entity;
+}
 bool isSolid(Block block) {
-    return formOf(block) == Form::Cube || formOf(block) == Form::Leaves;
+    const Form form = formOf(block);
+    return form == Form::Cube || form == Form::Leaves || form == Form::Entity;
 }
 
 } // namespace sandbox

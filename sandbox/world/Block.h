@@ -28,6 +28,7 @@ enum class Block : std::uint8_t {
     Poppy,
     Dandelion,
     ShortGrass,
+    Chest,
     Count
 };
 
@@ -37,6 +38,8 @@ enum class Block : std::uint8_t {
 [[nodiscard]] bool isFluid(Block block);
 /// A plant of two crossed faces.
 [[nodiscard]] bool isPlant(Block block);
+/// No part of the landscape: it is drawn on its own in every frame.
+[[nodiscard]] bool isBlockEntity(Block block);
 /// One cannot walk through it.
 [[nodiscard]] bool isSolid(Block block);
 

@@ -218,6 +218,8 @@ Tile tileOf(Block block, int face) {
         return Tile::Dandelion;
     case Block::ShortGrass:
         return Tile::ShortGrass;
+    case Block::Chest:
+        return Tile::Planks;
     default:
         return Tile::Stone;
     }

@@ -82,6 +82,9 @@ public:
 
     void addBlock(int x, int y, int z, const Biome& biome) {
         const Block block = around_.block(x, y, z);
+        if (isBlockEntity(block)) {
+            return;
+        }
         if (isPlant(block)) {
             addPlant(x, y, z, tintOf(tileOf(block, 1), biome), uvOf(tileOf(block, 1)));
             return;
