@@ -1,5 +1,6 @@
 #include "tests/client/ClientFixture.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace velmor::test {
@@ -59,6 +60,32 @@ TEST_F(ChatModulesTest, ANicknameStandsWhereverTheGameDrawsTheName) {
     }
     EXPECT_THAT(drawn, Contains("§o$& Al§r and Steve"));
     EXPECT_THAT(lines(), ElementsAre("S.eve and Steve")) << "the chat itself keeps what was said";
+}
+
+TEST_F(ChatModulesTest, NobodyMasksWordsWhileTheFilterIsOff) {
+    writeConfig({{"NoFilter", {{"keybind", 71}}}});
+    startInWorld();
+    receive("what the heck");
+    play("key 71 tap\nrun 1");
+    receive("oh darn");
+    play("key 71 tap\nrun 1");
+    receive("heck");
+    EXPECT_THAT(lines(), ElementsAre("what the ****", "oh darn", "****"));
+}
+
+TEST_F(ChatModulesTest, OneIsToldOnceWhereOneDied) {
+    writeConfig({{"DeathLogger", {{"enabled", true}}}});
+    startInWorld();
+    play("run 60\nset player.position [10.5, 90.2, -3.5]\nset player.health 0\nrun 60");
+    const auto told = [this] {
+        const std::vector<std::string> all = lines();
+        return std::count_if(all.begin(), all.end(), [](const std::string& line) {
+            return line.find("You died at: 10 ") != std::string::npos && line.ends_with(" -4");
+        });
+    };
+    EXPECT_EQ(told(), 1);
+    play("set player.health 20\nrun 4\nset player.position [10.5, 90.2, -3.5]\nset player.health 0\nrun 4");
+    EXPECT_EQ(told(), 2);
 }
 
 } // namespace

@@ -34,6 +34,11 @@ std::string playInANewProcess(const TempFolder& folder, const std::filesystem::p
     return answers;
 }
 
+nlohmann::json on(nlohmann::json settings) {
+    settings["enabled"] = true;
+    return settings;
+}
+
 ClientTest::ClientTest() : runner_(fixedSetup(folder_)) {}
 
 ClientTest::~ClientTest() {
@@ -74,6 +79,12 @@ void ClientTest::startInWorld() {
     play("world enter\nrun 2");
 }
 
+void ClientTest::start(const nlohmann::json& modules) {
+    writeConfig(modules);
+    startInWorld();
+    run("run 4");
+}
+
 void ClientTest::eject() {
     run("key 35 tap");
     ASSERT_FALSE(run("client wait").at("loaded").get<bool>());
@@ -111,6 +122,18 @@ std::string ClientTest::shown() {
 
 nlohmann::json ClientTest::codeState() {
     return run("query code");
+}
+
+bool ClientTest::isChanged(const std::string& role) {
+    const nlohmann::json state = codeState();
+    const nlohmann::json& sites = state.at("sites");
+    const auto site = std::find_if(sites.begin(), sites.end(), [&](const auto& s) { return s.at("role") == role; });
+    return !site->at("original").template get<bool>();
+}
+
+nlohmann::json ClientTest::nextView() {
+    run("run 1");
+    return view();
 }
 
 std::filesystem::path ClientTest::root() const {

@@ -14,6 +14,9 @@ namespace velmor::test {
 /// What the sandbox, as a program of its own with the client in it, answers to the script in that file.
 std::string playInANewProcess(const TempFolder& folder, const std::filesystem::path& script);
 
+/// What a config says of a module that is on.
+nlohmann::json on(nlohmann::json settings = nlohmann::json::object());
+
 /// The stand-in game in this process, the client's library beside it, and a player who has only a script's commands.
 /// The client's folder is new for each test. Fonts are fixed: a character is 6 units wide, a line 10 high.
 class ClientTest : public testing::Test {
@@ -31,6 +34,8 @@ protected:
     void loadClient();
     /// In play in a world on this machine, with the client running.
     void startInWorld();
+    /// The same some frames later, with `modules` as the config has them.
+    void start(const nlohmann::json& modules);
     /// By the key; a frame later the client has gone.
     void eject();
 
@@ -40,6 +45,12 @@ protected:
     /// All that the client writes in a new frame, one text a line.
     std::string shown();
     [[nodiscard]] nlohmann::json codeState();
+    /// Whether a stretch of the game's code is another one now.
+    [[nodiscard]] bool isChanged(const std::string& role);
+    /// What the game computed for the last frame.
+    nlohmann::json view() { return run("query view"); }
+    /// Of a frame more.
+    nlohmann::json nextView();
 
     [[nodiscard]] std::filesystem::path root() const;
     [[nodiscard]] std::string file(const std::string& name) const { return readFile(root() / name); }

@@ -1,6 +1,6 @@
 #include "tests/client/ClientFixture.h"
 
-#include <algorithm>
+#include <sstream>
 
 namespace velmor::test {
 namespace {
@@ -9,32 +9,8 @@ using nlohmann::json;
 /// Modules that change what the player sees, as the game shows it.
 class ViewModulesTest : public ClientTest {
 protected:
-    /// In a world, with `modules` as the config has them.
-    void start(const json& modules) {
-        writeConfig(modules);
-        startInWorld();
-        run("run 4");
-    }
-
-    json view() { return run("query view"); }
-    /// Of a frame more.
-    json nextView() {
-        run("run 1");
-        return view();
-    }
-    [[nodiscard]] bool isChanged(const std::string& role) {
-        const json state = codeState();
-        const json& sites = state.at("sites");
-        const auto site = std::find_if(sites.begin(), sites.end(), [&](const json& s) { return s.at("role") == role; });
-        return !site->at("original").get<bool>();
-    }
     float yaw() { return run("get player.rotation").at("value").at(1); }
 };
-
-json on(json settings = json::object()) {
-    settings["enabled"] = true;
-    return settings;
-}
 
 TEST_F(ViewModulesTest, TheWorldLooksAsTheModulesSay) {
     const json orange = {{"red", 1.0}, {"green", 0.5}, {"blue", 0.0}, {"alpha", 1.0}};
@@ -181,6 +157,93 @@ TEST_F(ViewModulesTest, ATntTellsWhenItGoesOff) {
     EXPECT_EQ(tag(), "Time: 4");
     play("key 84 tap\nrun 4");
     EXPECT_TRUE(tag().is_null());
+}
+
+TEST_F(ViewModulesTest, FireIsNotDrawnWhileAnyModuleIsAgainstIt) {
+    start({{"LowFire", {{"NoFire", true}, {"keybind", 75}}}, {"NoRender", {{"Fire", true}, {"keybind", 74}}}});
+    run("set player.onFire true");
+    const auto burns = [this] { return !nextView().at("fireOverlay").is_null(); };
+    for (const char* const keys : {"75 74 75 74", "75 74 74 75", "74 75 74 75", "74 75 75 74"}) {
+        std::istringstream order(keys);
+        for (int on = 0, key = 0; order >> key; ++on) {
+            play("key " + std::to_string(key) + " tap\nrun 4");
+            EXPECT_EQ(burns(), on == 3) << keys << ", after " << on + 1;
+            EXPECT_EQ(isChanged("fireOverlayCode"), on != 3);
+        }
+    }
+}
+
+TEST_F(ViewModulesTest, WhatIsNotWantedIsNotDrawn) {
+    json all = {{"keybind", 74}};
+    for (const char* const name : {"Block Entities", "Entities", "HUD", "Particles", "Sky", "Weather", "PortalOverlay",
+                                   "BlockOverlay", "Fire", "Lightning", "Fog"}) {
+        all[name] = true;
+    }
+    start({{"NoRender", all}});
+    play("set player.onFire true\nset player.inPortal true\nset player.headBlock 4\nspawn tnt 4 80 4\nrun 2");
+    const auto world = [this] { return run("query frame").at("world").size(); };
+    const json before = view();
+    const std::size_t opsBefore = world();
+    run("set options.321.locked true");
+    play("key 74 tap\nrun 3");
+    const json without = view();
+    EXPECT_LT(world(), opsBefore) << "neither the TNT, nor its smoke, nor the chest";
+    EXPECT_TRUE(without.at("actors").empty());
+    EXPECT_TRUE(without.at("fireOverlay").is_null() && without.at("blockOverlay").is_null());
+    EXPECT_FALSE(without.at("portalOverlay").get<bool>() || without.at("crosshair").get<bool>());
+    EXPECT_EQ(without.at("fogEnd"), 1000.0);
+    EXPECT_EQ(run("get options.321").at("value"), false) << "an option that is locked is left alone";
+    for (const int effect : {15, 30}) {
+        run("set player.effects [" + std::to_string(effect) + "]");
+        EXPECT_EQ(nextView().at("fogEnd"), before.at("fogEnd")) << "the blind keep their fog";
+    }
+    run("packet 13 actorType=\"lightning_bolt\"");
+    run("packet 13 actorType=\"zombie\"");
+    play("set options.318 true\nset player.effects []\nkey 74 tap\nrun 2");
+    const json after = view();
+    EXPECT_EQ(run("get options.318").at("value"), false);
+    EXPECT_EQ(after.at("actors").size(), 2U) << "the TNT and the zombie";
+    EXPECT_FALSE(after.at("fireOverlay").is_null() || after.at("blockOverlay").is_null());
+    eject();
+    EXPECT_EQ(codeState().at("text"), true);
+}
+
+TEST_F(ViewModulesTest, WhatWasNeverChangedIsNotPutBack) {
+    writeConfig({{"NoRender", on({{"Entities", true}})}});
+    run("set options.318 true");
+    loadClient();
+    eject();
+    EXPECT_EQ(run("get options.318").at("value"), true) << "no world was drawn";
+}
+
+TEST_F(ViewModulesTest, NameTagsLookAsTheyAreWanted) {
+    const json green = {{"red", 0.0}, {"green", 1.0}, {"blue", 0.0}, {"alpha", 0.1}};
+    start({{"Nametag",
+            {{"keybind", 78},
+             {"Custom text color", true},
+             {"Text color", green},
+             {"Custom background color", true},
+             {"Background color", green},
+             {"Adjust Y offset", true},
+             {"Y offset", 0.5}}}});
+    play("set options.3 1\nspawn pig 2 75 5 nameTag=\"Piggy\"\nrun 2");
+    const json before = view().at("actors");
+    ASSERT_EQ(before.size(), 2U);
+    EXPECT_TRUE(before.at(1).at("nameTag").is_null()) << "the game keeps one's own to itself";
+    play("key 78 tap\nrun 4");
+    const json actors = view().at("actors");
+    EXPECT_EQ(actors.at(1).at("nameTag"), "Player");
+    EXPECT_EQ(actors.at(0).at("nameTagColor"), (json{0.0, 1.0, 0.0, 1.0})) << "the alpha stays";
+    EXPECT_EQ(actors.at(0).at("nameTagBackground"), (json{0.0, 1.0, 0.0, 0.25}));
+    EXPECT_FLOAT_EQ(actors.at(0).at("nameTagHeight").get<float>(), 2.6F);
+    play("chat .config save\nkey 78 tap\nrun 4");
+    EXPECT_EQ(view().at("actors").at(1), before.at(1));
+    writeConfig({{"Nametag", on({{"No background", true}, {"Third person", false}})}});
+    play("chat .config load default\nrun 4");
+    EXPECT_TRUE(view().at("actors").at(0).at("nameTagBackground").is_null());
+    EXPECT_TRUE(view().at("actors").at(1).at("nameTag").is_null());
+    eject();
+    EXPECT_EQ(codeState().at("text"), true);
 }
 
 } // namespace
