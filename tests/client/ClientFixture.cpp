@@ -85,6 +85,18 @@ void ClientTest::start(const nlohmann::json& modules) {
     run("run 4");
 }
 
+void ClientTest::switchAllOn() {
+    play("chat .config save\nrun 1");
+    nlohmann::json modules = config();
+    for (auto& [name, module] : modules.items()) {
+        if (module.is_object() && module.contains("enabled")) {
+            module["enabled"] = name != "ClickGui";
+        }
+    }
+    writeConfig(modules);
+    play("chat .config load default\nrun 1");
+}
+
 void ClientTest::eject() {
     run("key 35 tap");
     ASSERT_FALSE(run("client wait").at("loaded").get<bool>());

@@ -36,6 +36,8 @@ protected:
     void startInWorld();
     /// The same some frames later, with `modules` as the config has them.
     void start(const nlohmann::json& modules);
+    /// All modules but the menu, with the client in a world.
+    void switchAllOn();
     /// By the key; a frame later the client has gone.
     void eject();
 

@@ -45,6 +45,7 @@ protected:
         }
         std::filesystem::remove_all(root() / "Configs");
         startInWorld();
+        switchAllOn();
     }
 
     /// What a config says after it was loaded and saved again.
@@ -59,6 +60,7 @@ private:
 
 TEST_F(MenuStormTest, NothingBreaksAndNothingStaysHeld) {
     startInWorld();
+    switchAllOn();
     constexpr int events = 100'000;
     for (int i = 0; i < events; ++i) {
         run(event());
