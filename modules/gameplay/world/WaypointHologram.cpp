@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -87,22 +87,27 @@ bool isOnScreen(const RectF& rect) {
 
 } // namespace
 
-void WaypointHologram::draw(const std::string& name, const Waypoint& waypoint, const LocalPlayer& player,
-                            const Style& style) {
+const WaypointHologram::View* WaypointHologram::findView(std::int32_t own, std::int32_t dimension,
+                                                         bool interdimensional) {
     static constexpr View views[]{
         {nether, overworld, 0.125F, {0, 0, 0.2F, 1}, ", overworld)"},
         {overworld, nether, 8, {0.2F, 0, 0, 1}, ", nether)"},
     };
     static constexpr View here{0, 0, 1, {0, 0, 0, 1}, ")"};
+    if (dimension == own) {
+        return &here;
+    }
+    const View* const found = std::find_if(std::begin(views), std::end(views),
+                                           [&](const View& view) { return view.own == own && view.seen == dimension; });
+    return interdimensional && found != std::end(views) ? found : nullptr;
+}
 
+void WaypointHologram::draw(const std::string& name, const Waypoint& waypoint, const LocalPlayer& player,
+                            const Style& style) {
     const std::int32_t own = player.dimension == nullptr ? overworld : player.dimension->id;
-    const View* view = &here;
-    if (waypoint.dimension != own) {
-        view = std::find_if(std::begin(views), std::end(views),
-                            [&](const View& row) { return row.own == own && row.seen == waypoint.dimension; });
-        if (view == std::end(views) || !style.interdimensional) {
-            return;
-        }
+    const View* const view = findView(own, waypoint.dimension, style.interdimensional);
+    if (view == nullptr) {
+        return;
     }
     const Vec3 place = scaled(waypoint.position, view->scale);
     const Vec3 way = between(player.state.position, place);

@@ -3,6 +3,7 @@
 #include "core/host/Geometry.h"
 #include "modules/gameplay/world/WaypointStore.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velmor {
@@ -26,6 +27,8 @@ public:
 private:
     struct View;
 
+    /// Null if `dimension` isn't seen from `own`.
+    static const View* findView(std::int32_t own, std::int32_t dimension, bool interdimensional);
     void writeLabel(const std::string& name, float distance, const View& view);
     void writeCoordinates(const Vec3& place);
     void drawAt(Vec2 point, const View& view, float alpha, const Style& style) const;
