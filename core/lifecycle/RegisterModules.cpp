@@ -22,6 +22,7 @@
 #include "modules/gameplay/items/ViewModel.h"
 #include "modules/gameplay/world/BlockOutline.h"
 #include "modules/gameplay/world/BlockOverlay.h"
+#include "modules/gameplay/world/Compass.h"
 #include "modules/gameplay/world/FogColor.h"
 #include "modules/gameplay/world/FullBright.h"
 #include "modules/gameplay/world/HurtColor.h"
@@ -90,6 +91,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<NoRender>();
     manager.addModule<SnapLook>();
     manager.addModule<TNTTimer>();
+    manager.addModule<Compass>();
     manager.addModule<LowFire>();
     manager.addModule<Nametag>();
     manager.addModule<LowBob>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/Module.h"
+#include "modules/gameplay/world/WaypointHologram.h"
 #include "modules/gameplay/world/WaypointStore.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ public:
     Waypoints();
 
     [[nodiscard]] std::string_view getName() const override { return "Waypoints"; }
+    void onRender(UiRenderContext* context) override;
 
     float size{0.6F};
     /// Also those of another dimension.
@@ -28,6 +30,9 @@ protected:
     void readOwn(const nlohmann::json& stored) override;
     void writeOwn(nlohmann::json& stored) const override;
     void resetOwn() override { store->removeAll(); }
+
+private:
+    WaypointHologram hologram_;
 };
 
 } // namespace velmor
