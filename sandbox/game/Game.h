@@ -147,6 +147,8 @@ public:
     /// Where one stands as long as nobody breaks it.
     velmor::BlockPosition chest;
 
+    /// Of what is about to lie before the player's eyes.
+    std::optional<ImageOp> overlay;
     Camera camera;
     velmor::CameraRecord cameraRecord;
     velmor::FogState fog;

@@ -40,7 +40,7 @@ std::optional<Vec2> onScreen(const Game& game, Vec3 place) {
     }
     const Vec3 clip = sandbox::transform(m, p);
     const Vec2 size = game.gui.guiSize;
-    return Vec2{(clip.x / w + 1) * size.x / 2, (1 - clip.y / w) * size.y / 2};
+    return Vec2{(clip.x + 1) * size.x / 2, (1 - clip.y) * size.y / 2};
 }
 
 /// Behind a name tag, in UI units.
@@ -131,6 +131,7 @@ void body_drawNameText(void* renderer, const std::string* text, const Vec3* posi
     if (auto place = onScreen(game, *position)) {
         const float width = game.renderer.fonts.find("UIFont")->getLineLength(*text, 1, false);
         place->x -= width / 2;
+        place->y -= sandbox::lineHeight;
         const RectF plate{place->x - 1, place->y - 1, place->x + width + 1, place->y + sandbox::lineHeight};
         const TagBackground background{plate, parameters.backgroundColor};
         drawNametagBackground(&background);

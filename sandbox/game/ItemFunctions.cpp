@@ -38,6 +38,16 @@ void turn(velmor::Matrix4& matrix, float degrees, velmor::Vec3 axis) {
     matrix = sandbox::multiply(matrix, sandbox::rotation(degrees, axis));
 }
 
+/// Chooses the picture of the block, and draws it with the matrix that is on top of the stack by then.
+void drawOverlay(void* context, const velmor::BlockRecord& block) {
+    Game& game = sandbox::game();
+    velmor::game_drawBlockOverlay(static_cast<velmor::ActorRenderContext*>(context), &block);
+    (block.id == fireBlock ? game.view.fireOverlay : game.view.blockOverlay) = game.renderer.matrices.top();
+    if (auto picture = std::exchange(game.overlay, {})) {
+        game.renderer.addToInterface({std::move(*picture), {}, sandbox::DrawnBy::Game});
+    }
+}
+
 void move(velmor::Matrix4& matrix, velmor::Vec3 by) {
     matrix = sandbox::multiply(matrix, sandbox::translation(by));
 }
@@ -48,12 +58,11 @@ extern "C" {
 
 void drawFireOverlay(void* context) {
     const velmor::BlockRecord fire{fireBlock, {}, {}};
-    velmor::game_drawBlockOverlay(static_cast<velmor::ActorRenderContext*>(context), &fire);
+    drawOverlay(context, fire);
 }
 
 void drawHeadBlockOverlay(void* context, const void* block) {
-    velmor::game_drawBlockOverlay(static_cast<velmor::ActorRenderContext*>(context),
-                                  static_cast<const velmor::BlockRecord*>(block));
+    drawOverlay(context, *static_cast<const velmor::BlockRecord*>(block));
 }
 
 void thrustHand(velmor::Matrix4* hand, float progress) {
@@ -143,16 +152,10 @@ void body_renderHandItem(ActorRenderContext* /*context*/, const ItemStack* item,
 }
 
 void* body_drawBlockOverlay(ActorRenderContext* /*context*/, const BlockRecord* block) {
-    Game& game = sandbox::game();
-    if (block->id == fireBlock) {
-        game.view.fireOverlay = game.renderer.matrices.top();
-    } else {
-        game.view.blockOverlay = game.renderer.matrices.top();
-    }
     const std::string path = block->id == fireBlock ? "textures/blocks/fire_0" : "textures/misc/underwater";
     sandbox::ImageOp image{path, {0, 0}, {1, 1}, {0, 1}, {1, -1}};
     image.alpha = 0.7F;
-    game.renderer.addToInterface({std::move(image), {}, sandbox::DrawnBy::Game});
+    sandbox::game().overlay = std::move(image);
     return nullptr;
 }
 

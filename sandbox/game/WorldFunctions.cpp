@@ -192,11 +192,12 @@ void drawFirstPerson(Game& game, velmor::ActorRenderContext& context) {
     // A unit square over the whole GUI, with its second axis upwards.
     const Vec2 size = game.gui.guiSize;
     const Matrix4 square{{size.x, 0, 0, 0, 0, -size.y, 0, 0, 0, 0, 1, 0, 0, size.y, 0, 1}};
-    const sandbox::GameRenderer::Pushed overlay(game.renderer, square);
     if (player.onFire) {
+        const sandbox::GameRenderer::Pushed overlay(game.renderer, square);
         overlayFire(&context);
     }
     if (player.headBlock != 0) {
+        const sandbox::GameRenderer::Pushed overlay(game.renderer, square);
         const velmor::BlockRecord block{player.headBlock, {}, {}};
         overlayBlock(&context, &block);
     }

@@ -21,7 +21,7 @@ constexpr std::array<Row, static_cast<std::size_t>(Block::Count)> rows{{
     {"birch_log", Form::Cube},    {"birch_leaves", Form::Leaves}, {"cactus", Form::Cube},
     {"water", Form::Fluid},       {"lava", Form::Fluid},          {"red_stone", Form::Cube},
     {"pale_stone", Form::Cube},   {"poppy", Form::Plant},         {"dandelion", Form::Plant},
-    {"short_grass", Form::Plant},  {"chest", Form::Entity},
+    {"short_grass", Form::Plant}, {"chest", Form::Entity},
 }};
 
 Form formOf(Block block) {

@@ -10,7 +10,7 @@ namespace sandbox {
 
 namespace {
 
-enum class Shape { TwoLegs, FourLegs, Cube, Bird };
+enum class Shape { TwoLegs, FourLegs, Cube, Bird, Dart, Ball };
 
 struct Kind {
     std::string_view type;
@@ -25,7 +25,7 @@ constexpr Color shirt{0.2F, 0.45F, 0.75F, 1};
 constexpr Color trousers{0.22F, 0.24F, 0.45F, 1};
 constexpr Color dark{0.08F, 0.08F, 0.1F, 1};
 
-constexpr std::array<Kind, 11> kinds{{
+constexpr std::array<Kind, 17> kinds{{
     {"player", Shape::TwoLegs, skin, shirt, trousers},
     {"zombie", Shape::TwoLegs, {0.42F, 0.6F, 0.36F, 1}, {0.18F, 0.5F, 0.5F, 1}, trousers},
     {"skeleton", Shape::TwoLegs, {0.8F, 0.8F, 0.78F, 1}, {0.68F, 0.68F, 0.66F, 1}, {0.74F, 0.74F, 0.72F, 1}},
@@ -36,6 +36,12 @@ constexpr std::array<Kind, 11> kinds{{
     {"wolf", Shape::FourLegs, {0.8F, 0.78F, 0.76F, 1}, {0.76F, 0.74F, 0.72F, 1}, {0.7F, 0.68F, 0.66F, 1}},
     {"chicken", Shape::Bird, {0.95F, 0.95F, 0.93F, 1}, {0.92F, 0.92F, 0.9F, 1}, {0.9F, 0.7F, 0.2F, 1}},
     {"slime", Shape::Cube, {0.45F, 0.75F, 0.4F, 1}, {0.45F, 0.75F, 0.4F, 0.85F}, {}},
+    {"arrow", Shape::Dart, {0.75F, 0.75F, 0.75F, 1}, {0.45F, 0.32F, 0.18F, 1}, {0.92F, 0.92F, 0.9F, 1}},
+    {"trident", Shape::Dart, {0.4F, 0.75F, 0.7F, 1}, {0.3F, 0.6F, 0.56F, 1}, {0.3F, 0.6F, 0.56F, 1}},
+    {"snowball", Shape::Ball, {}, {0.95F, 0.97F, 1, 1}, {}},
+    {"egg", Shape::Ball, {}, {0.88F, 0.82F, 0.68F, 1}, {}},
+    {"ender_pearl", Shape::Ball, {}, {0.1F, 0.4F, 0.36F, 1}, {}},
+    {"fireball", Shape::Ball, {}, {1, 0.55F, 0.12F, 1}, {}},
     {"ender_crystal", Shape::Cube, {0.8F, 0.5F, 0.85F, 1}, {0.85F, 0.7F, 0.95F, 0.8F}, {}},
 }};
 
@@ -78,6 +84,15 @@ public:
             box({-0.2F, 0.3F, -0.28F}, {0.2F, 0.65F, 0.2F}, kind_.body);
             head({0, 0.6F, 0.2F}, 0.14F);
             box({-0.07F, 0.68F, 0.34F}, {0.07F, 0.76F, 0.46F}, kind_.legs);
+            break;
+        case Shape::Dart:
+            box({-0.02F, 0.11F, -0.4F}, {0.02F, 0.15F, 0.4F}, kind_.body);
+            box({-0.05F, 0.08F, 0.4F}, {0.05F, 0.18F, 0.5F}, kind_.head);
+            box({-0.09F, 0.12F, -0.48F}, {0.09F, 0.14F, -0.3F}, kind_.legs);
+            box({-0.01F, 0.04F, -0.48F}, {0.01F, 0.22F, -0.3F}, kind_.legs);
+            break;
+        case Shape::Ball:
+            box({-0.12F, 0.01F, -0.12F}, {0.12F, 0.25F, 0.12F}, kind_.body);
             break;
         }
         return std::move(vertices_);

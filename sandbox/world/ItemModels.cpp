@@ -140,7 +140,7 @@ void appendDroppedItem(DrawList& list, const ItemLook& item, const Matrix4& matr
 void appendHand(DrawList& list, const ItemLook& look, const Matrix4& matrix) {
     const std::string& item = look.name;
     const auto at = [&](Vec3 place, const Matrix4& turn, float size) {
-        return multiply(matrix, multiply(translation(place), multiply(turn, scaling({size, size, size}))));
+        return multiply(translation(place), multiply(matrix, multiply(turn, scaling({size, size, size}))));
     };
     BatchOp batch{1, std::string(worldMaterial::hand), {}, {}};
     if (item.empty()) {

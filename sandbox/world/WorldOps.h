@@ -59,8 +59,8 @@ struct ItemLook {
 /// `matrix` leads from the item, with its middle at the origin, to the place relative to the camera.
 void appendDroppedItem(DrawList& list, const ItemLook& item, const Matrix4& matrix);
 
-/// The item in the right hand, or the bare arm for an empty name. `matrix` moves it in view space, on top of its place
-/// of rest. To be drawn with DrawList::handProjection.
+/// The item in the right hand, or the bare arm for an empty name. `matrix` moves it from its place of rest, and turns
+/// it about that. To be drawn with DrawList::handProjection.
 void appendHand(DrawList& list, const ItemLook& item, const Matrix4& matrix);
 
 /// Adds the quads of a box, moved by the matrix, with faces that are darker below and at the sides.

@@ -130,10 +130,12 @@ TEST_F(ViewModulesTest, ABurningPlayerWhoWalksIntoAHitKeepsASteadyClearView) {
     play("set player.onFire true\nset player.headBlock 51\nset player.hurtTime 5\nkey 87 down\nrun 20");
     EXPECT_EQ(view().at("bob"), 0.0);
     EXPECT_EQ(view().at("cameraRoll"), 0.0);
+    const float lowered = view().at("fireOverlay").at(13);
     play("set player.hurtTime 5\nchat .config new plain\nrun 4");
-    const json lowered = view().at("blockOverlay");
     eject();
     play("set player.hurtTime 5\nrun 20");
+    // The overlay is as high as the GUI, upwards.
+    EXPECT_FLOAT_EQ(lowered - view().at("fireOverlay").at(13).get<float>(), 0.8F * 360);
     EXPECT_NE(view().at("bob"), 0.0);
     EXPECT_EQ(codeState().at("text"), true);
 }
