@@ -77,6 +77,8 @@ struct ItemOp {
 namespace worldMaterial {
 /// Behind everything, without fog, and as bright as it is.
 inline constexpr std::string_view sky = "sky";
+/// What the names of those begin with that are as bright as they are, by night too.
+inline constexpr std::string_view overlayPrefix = "world_overlay";
 /// In front of everything; its matrix leads to view space, and DrawList::handProjection on from there.
 inline constexpr std::string_view hand = "hand";
 } // namespace worldMaterial
