@@ -246,7 +246,7 @@ TEST_F(WorldOverlaysTest, WhoeverCanBeSeenStandsInABox) {
              "spawn arrow 7 250 8\nspawn zombie 9 250 8 effects=[14]\nspawn player 11 250 8 abilities=[6]\n"
              "spawn zombie 13 20 8\nspawn player 15 250 8 effects=[14]\nspawn cow 17 250 8 width=2 height=0.5");
         EXPECT_THAT(run("get level.players").at("value"), testing::Contains("Bob"));
-        play(std::string(row.commands) + "\nrun 1");
+        play(std::string("run 1\n") + row.commands);
         drawFrom("[0.5,250,-8]");
         if (row.wanted.empty()) {
             EXPECT_THAT(batches(), IsEmpty());

@@ -137,7 +137,8 @@ TEST_F(PresenterTest, LinesOfTheWorldAreSeenByNightAndNothingBetweenThem) {
     list_.brightness = 0;
     // From left to right through the upper half of the picture, and again through the lower one.
     BatchOp lines{4, "world_overlay_lines", {}, {}};
-    for (const float y : {2.0F, -2.0F}) {
+    constexpr float middleOfAPixel = 12.5F / 30 * 5;
+    for (const float y : {middleOfAPixel, -middleOfAPixel}) {
         lines.vertices.push_back({-4, y, -5, {1, 0, 0, 0}});
         lines.vertices.push_back({-4, y, -5, red});
         lines.vertices.push_back({4, y, -5, red});

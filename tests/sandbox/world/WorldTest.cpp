@@ -69,14 +69,14 @@ TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
 TEST(World, OnlyWhatIsOpaqueHidesOnePlaceFromAnother) {
     World world{7};
     const velmor::Vec3 here{0.5F, 120.5F, 0.5F};
-    const velmor::Vec3 there{8.5F, 123.5F, -6.5F};
+    const velmor::Vec3 there{8.5F, 124.5F, -7.5F};
     for (const auto& [block, isClear] : {std::pair{Block::Stone, false},
                                          {Block::OakLeaves, true},
                                          {Block::Water, true},
                                          {Block::ShortGrass, true},
                                          {Block::Air, true}}) {
         // Half way, and where the other one is himself.
-        for (const velmor::BlockPosition& place : {velmor::BlockPosition{4, 122, -3}, {8, 123, -7}}) {
+        for (const velmor::BlockPosition& place : {velmor::BlockPosition{4, 122, -4}, {8, 124, -8}}) {
             world.setBlock(place.x, place.y, place.z, block);
             EXPECT_EQ(world.isClear(here, there), isClear) << blockName(block);
             EXPECT_EQ(world.isClear(there, here), isClear) << blockName(block);
