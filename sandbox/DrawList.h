@@ -39,7 +39,9 @@ struct TextOp {
     bool shadow{};
 };
 
-/// Vertices of one primitive, by the game's numbers: 1 quads, 2 triangles, 3 triangle strip, 5 line strip.
+/// Vertices of one primitive, by the game's numbers: 1 quads, 2 triangles, 3 triangle strip, 4 lines, 5 line strip.
+/// Both kinds of lines go from each vertex to the next one; what leads from one line of primitive 4 to another has
+/// alpha 0.
 struct BatchOp {
     int primitive{};
     std::string material;
@@ -75,6 +77,8 @@ struct ItemOp {
 namespace worldMaterial {
 /// Behind everything, without fog, and as bright as it is.
 inline constexpr std::string_view sky = "sky";
+/// What the names of those begin with that are as bright as they are, by night too.
+inline constexpr std::string_view overlayPrefix = "world_overlay";
 /// In front of everything; its matrix leads to view space, and DrawList::handProjection on from there.
 inline constexpr std::string_view hand = "hand";
 } // namespace worldMaterial

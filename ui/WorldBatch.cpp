@@ -2,6 +2,7 @@
 
 #include "ui/RenderFrame.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmor {
@@ -67,10 +68,44 @@ void WorldBatch::box(const Box& box) {
     }
 }
 
-Box fromCamera(const Box& box) {
+void WorldBatch::stroke(std::span<const Vec3> places, const Color& color, const Color& connector) {
+    const Color unseen{connector.r, connector.g, connector.b, 0};
+    this->color(unseen);
+    vertex(places.front());
+    this->color(color);
+    for (const Vec3& place : places) {
+        vertex(place);
+    }
+    this->color(unseen);
+    vertex(places.back());
+}
+
+void WorldBatch::outline(const Box& box, const Color& color) {
+    // Around the bottom, up and around the top; then the three edges that this left out.
+    constexpr std::array ring{0, 1, 5, 4, 0, 2, 3, 7, 6, 2};
+    std::array<Vec3, ring.size()> places;
+    std::transform(ring.begin(), ring.end(), places.begin(), [&](int bits) { return cornerOf(box, bits); });
+    stroke(places, color, color);
+    for (const int bits : {1, 5, 4}) {
+        stroke(std::array{cornerOf(box, bits), cornerOf(box, bits + 2)}, color, color);
+    }
+}
+
+Vec3 fromCamera(const Vec3& place) {
     const Vec3& camera = renderFrame.cameraPos;
-    return {{box.low.x - camera.x, box.low.y - camera.y, box.low.z - camera.z},
-            {box.high.x - camera.x, box.high.y - camera.y, box.high.z - camera.z}};
+    return {place.x - camera.x, place.y - camera.y, place.z - camera.z};
+}
+
+Vec3 fromCamera(const ChunkPosition& chunk) {
+    // Far out a float doesn't hold every corner.
+    const auto away = [](std::int32_t chunk, float camera) {
+        return static_cast<float>(double{chunkEdge} * chunk - double{camera});
+    };
+    return {away(chunk.x, renderFrame.cameraPos.x), 0, away(chunk.z, renderFrame.cameraPos.z)};
+}
+
+Box fromCamera(const Box& box) {
+    return {fromCamera(box.low), fromCamera(box.high)};
 }
 
 Box grown(const Box& box, float margin) {

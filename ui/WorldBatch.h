@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/host/BlockRegion.h"
 #include "core/host/Render.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace velmor {
 
@@ -31,11 +33,23 @@ public:
     void texturedFace(const Box& box, Face face);
     void box(const Box& box);
 
+    // In lines (Primitive::Lines). Each begins and ends where it isn't seen, so that nothing is seen between two of
+    // them; for these ends `connector` gives red, green and blue.
+
+    /// From place to place.
+    void stroke(std::span<const Vec3> places, const Color& color, const Color& connector);
+    /// The twelve edges, each once.
+    void outline(const Box& box, const Color& color);
+
 private:
     Material* material_;
     Texture texture_;
 };
 
+/// A place of the world as it lies from the camera.
+[[nodiscard]] Vec3 fromCamera(const Vec3& place);
+/// The corner of a chunk with the lowest x and z, as it lies from the camera; `y` is 0.
+[[nodiscard]] Vec3 fromCamera(const ChunkPosition& chunk);
 /// A box of the world as it lies from the camera.
 [[nodiscard]] Box fromCamera(const Box& box);
 /// Larger to all sides by `margin`, which may be below 0.

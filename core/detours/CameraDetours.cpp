@@ -6,6 +6,7 @@
 #include "core/host/Actor.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/GameGui.h"
+#include "core/host/GameOptions.h"
 #include "core/host/World.h"
 #include "modules/FindModule.h"
 #include "modules/gameplay/camera/Freelook.h"
@@ -19,10 +20,6 @@
 namespace velmor {
 namespace {
 
-/// The game's numbers of its perspectives.
-constexpr std::int32_t seenFromBack = 1;
-constexpr std::int32_t seenFromFront = 2;
-
 float detourFov(void* renderer, float partialTick, bool withEffects) {
     const float degrees = trampoline<game::fieldOfView>()(renderer, partialTick, withEffects);
     const Zoom* const zoom = findEnabled<Zoom>();
@@ -31,9 +28,9 @@ float detourFov(void* renderer, float partialTick, bool withEffects) {
 
 std::int32_t detourPerspective(GameOptions* options) {
     if (findEnabled<SnapLook>() != nullptr) {
-        return seenFromFront;
+        return perspective::fromFront;
     }
-    return findEnabled<Freelook>() != nullptr ? seenFromBack : trampoline<game::cameraPerspective>()(options);
+    return findEnabled<Freelook>() != nullptr ? perspective::fromBack : trampoline<game::cameraPerspective>()(options);
 }
 
 Quaternion orientationOf(const Rotation& look) {

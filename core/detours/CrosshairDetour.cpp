@@ -8,6 +8,7 @@
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/GameGui.h"
+#include "core/host/GameOptions.h"
 #include "core/host/Render.h"
 #include "core/host/Screens.h"
 #include "core/host/World.h"
@@ -21,8 +22,6 @@
 
 namespace velmor {
 namespace {
-
-constexpr std::int32_t firstPerson = 0;
 
 /// The picture is drawn in the opposite of what lies behind it.
 class InvertedColors {
@@ -106,7 +105,7 @@ void detourCrosshair(UiControl* control, UiRenderContext* context, GameClient* g
         return;
     }
     const bool inThirdPerson = module != nullptr && readRelaxed(module->thirdPersonCrosshair);
-    if (!inThirdPerson && game::cameraPerspective(gameClient->getOptions()) != firstPerson) {
+    if (!inThirdPerson && game::cameraPerspective(gameClient->getOptions()) != perspective::firstPerson) {
         return;
     }
     const bool canDraw = renderFrame.screenContext != nullptr && renderFrame.materialTextured != nullptr;

@@ -3,8 +3,7 @@
 #include "core/Client.h"
 #include "core/detours/GameHook.h"
 #include "core/host/Actor.h"
-#include "core/host/Components.h"
-#include "core/host/EntityAccess.h"
+#include "core/host/ActorAccess.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/Items.h"
 #include "core/host/MatrixMath.h"
@@ -68,11 +67,6 @@ public:
 private:
     MatrixStack& stack_;
 };
-
-bool isProjectile(const Actor& actor) {
-    const auto* const type = getComponent<ActorTypeComponent>(actor);
-    return type != nullptr && (type->type & ActorTypeComponent::projectileBit) != 0;
-}
 
 void detourProjectile(void* renderer, std::shared_ptr<void>* model, Actor* actor, ActorRenderContext* context) {
     auto* const draw = trampoline<game::renderActor>();

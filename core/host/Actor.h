@@ -18,6 +18,16 @@ struct ActorState {
     Vec3 position;
     Vec3 previousPosition;
     Vec3 velocity;
+    /// Where the present frame draws them: somewhere on the way between those two.
+    Vec3 renderPosition;
+};
+
+/// The room that an actor takes up, around the middle of its feet, in blocks.
+struct ActorSize {
+    float width{};
+    float height{};
+    /// From the feet to the eyes.
+    float eyeHeight{};
 };
 
 /// Degrees. Yaw 0 looks along positive z and grows to the right; pitch grows downwards.
@@ -40,6 +50,7 @@ public:
     /// The number that packets name the actor by.
     std::uint64_t runtimeId{};
     ActorState state;
+    ActorSize size;
     Rotation rotation;
     Dimension* dimension{};
     Level* level{};

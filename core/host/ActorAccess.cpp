@@ -5,6 +5,7 @@
 #include "core/host/Components.h"
 #include "core/host/EntityAccess.h"
 #include "core/host/Game.h"
+#include "core/host/MatrixMath.h"
 #include "core/host/VirtualTable.h"
 #include "core/host/World.h"
 #include "core/platform/LoadedCode.h"
@@ -73,6 +74,32 @@ bool hasEffect(const Actor& actor, std::int32_t id) {
     }
     const auto* const component = getComponent<EffectsComponent>(actor);
     return component != nullptr && id < component->count && component->effects[id].id != 0;
+}
+
+bool isPlayer(const Actor& actor) {
+    const auto* const component = getComponent<ActorTypeComponent>(actor);
+    return component != nullptr && component->type == ActorTypeComponent::player;
+}
+
+bool isProjectile(const Actor& actor) {
+    const auto* const component = getComponent<ActorTypeComponent>(actor);
+    return component != nullptr && (component->type & ActorTypeComponent::projectileBit) != 0;
+}
+
+bool hasAbility(const Actor& actor, std::int32_t index) {
+    const auto* const component = getComponent<AbilitiesComponent>(actor);
+    return component != nullptr && index >= 0 && index < 32 && (component->bits >> index & 1) != 0;
+}
+
+bool canSee(const Actor& actor, const Actor& other) {
+    BlockRegion* const region = getRegion(actor);
+    return region != nullptr && region->isClear(actor.state.position, other.state.position);
+}
+
+Vec3 lookDirection(const Rotation& look) {
+    const float yaw = look.yaw * radiansPerDegree;
+    const float pitch = look.pitch * radiansPerDegree;
+    return {-std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
 }
 
 float getHorizontalSpeed(const Actor& actor, const GameClient& gameClient) {

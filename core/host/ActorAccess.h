@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host/EntityRegistry.h"
+#include "core/host/Geometry.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ class GameClient;
 class LocalPlayer;
 struct Attribute;
 struct BlockRecord;
+struct Rotation;
 
 // All of these give what is good for the length of the call in which it was asked for.
 
@@ -34,6 +36,17 @@ struct BlockRecord;
 
 /// `id` from 0 to 30; false for any other.
 [[nodiscard]] bool hasEffect(const Actor& actor, std::int32_t id);
+[[nodiscard]] bool isPlayer(const Actor& actor);
+/// Shot or thrown.
+[[nodiscard]] bool isProjectile(const Actor& actor);
+/// `index` from 0 to 31; false for any other, and for who has no abilities at all.
+[[nodiscard]] bool hasAbility(const Actor& actor, std::int32_t index);
+/// Whether no block is between the eyes of the two; false where nothing is loaded around `actor`.
+[[nodiscard]] bool canSee(const Actor& actor, const Actor& other);
+
+/// Where somebody looks: of length 1.
+[[nodiscard]] Vec3 lookDirection(const Rotation& look);
+
 /// Blocks a second by the game's own timer, from the last two places; without a timer a second has 20 ticks.
 [[nodiscard]] float getHorizontalSpeed(const Actor& actor, const GameClient& gameClient);
 

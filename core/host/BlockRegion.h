@@ -25,6 +25,8 @@ public:
     virtual const BiomeRecord* getBiome(const BlockPosition& position) = 0;
     /// What is seen of the block there, in the world; one whole block where nothing is loaded.
     virtual Box getVisualShape(const BlockPosition& position) = 0;
+    /// Whether one sees from one place to the other, past all blocks. False for places that are too far apart.
+    virtual bool isClear(const Vec3& from, const Vec3& to) = 0;
 
 protected:
     ~BlockRegion() = default;
@@ -41,9 +43,26 @@ protected:
     return {truncated(std::floor(point.x)), truncated(std::floor(point.y)), truncated(std::floor(point.z))};
 }
 
+/// Of a chunk, along x and z.
+inline constexpr std::int32_t chunkEdge = 16;
+
 /// The chunk of a block, along one axis.
 [[nodiscard]] constexpr std::int32_t chunkOf(std::int32_t block) {
     return block >> 4;
+}
+
+/// Counted in chunks.
+struct ChunkPosition {
+    std::int32_t x{};
+    std::int32_t z{};
+
+    friend bool operator==(const ChunkPosition&, const ChunkPosition&) = default;
+};
+
+/// The chunk that a point is in.
+[[nodiscard]] inline ChunkPosition chunkAt(const Vec3& point) {
+    const BlockPosition block = blockAt(point);
+    return {chunkOf(block.x), chunkOf(block.z)};
 }
 
 } // namespace velmor

@@ -36,6 +36,8 @@ struct ActorTypeComponent {
     static constexpr std::size_t pageSize = 128;
     /// Set in the type word of arrows and everything else that is shot or thrown.
     static constexpr std::uint32_t projectileBit = 1U << 22;
+    /// The whole type word of a player.
+    static constexpr std::uint32_t player = 319;
     std::uint32_t type{};
 };
 
@@ -110,6 +112,13 @@ struct EffectsComponent {
     static constexpr std::int32_t lastId = 30;
     const Effect* effects{};
     std::int32_t count{};
+};
+
+/// What a player is allowed, a bit for each ability from the lowest one on.
+struct AbilitiesComponent {
+    static constexpr std::uint32_t typeHash = fnv1a32("class AbilitiesComponent");
+    static constexpr std::size_t pageSize = 128;
+    std::uint32_t bits{};
 };
 
 /// What an actor wears and holds beside its main hand.

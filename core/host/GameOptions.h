@@ -22,6 +22,13 @@ inline constexpr std::int32_t noHud = 323;
 inline constexpr std::int32_t hideHud = 444;
 } // namespace optionId
 
+/// Where the world is seen from, by the game's numbers.
+namespace perspective {
+inline constexpr std::int32_t firstPerson = 0;
+inline constexpr std::int32_t fromBack = 1;
+inline constexpr std::int32_t fromFront = 2;
+} // namespace perspective
+
 /// One option of the game.
 struct GameOption {
     OptionType type{OptionType::Bool};

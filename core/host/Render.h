@@ -48,8 +48,9 @@ public:
     [[nodiscard]] Matrix4& top() { return matrices.back(); }
 };
 
-/// The primitives that Tessellator::begin takes, by the game's numbers.
-enum class Primitive : std::int32_t { Quads = 1, Triangles = 2, TriangleStrip = 3, LineStrip = 5 };
+/// The primitives that Tessellator::begin takes, by the game's numbers. Lines are a strip as well: many of them go into
+/// one batch since what leads from one to the next has ends of alpha 0 and so isn't seen.
+enum class Primitive : std::int32_t { Quads = 1, Triangles = 2, TriangleStrip = 3, Lines = 4, LineStrip = 5 };
 
 class ScreenContext;
 struct TextureData;

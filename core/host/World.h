@@ -9,6 +9,8 @@
 
 namespace velmor {
 
+class Actor;
+
 /// Rain and lightning of a dimension, each from 0 to 1.
 struct Weather {
     float rainLevel{};
@@ -20,6 +22,9 @@ public:
     /// 0 overworld, 1 nether, 2 end.
     std::int32_t id{};
     Weather weather;
+    /// Blocks lie from the first height up to below the second one.
+    std::int16_t lowerHeight{};
+    std::int16_t upperHeight{};
 
 protected:
     ~Dimension() = default;
@@ -65,6 +70,8 @@ public:
     std::int32_t time{};
     std::int64_t seed{};
     std::vector<PlayerListEntry> playerList;
+    /// Everybody and everything that is in the world now, the local player among them.
+    std::vector<Actor*> actors;
     std::string name;
     /// The game type of an actor whose own is `gameType::levelDefault`.
     std::int32_t defaultGameType{};

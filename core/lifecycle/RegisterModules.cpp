@@ -22,15 +22,18 @@
 #include "modules/gameplay/items/ViewModel.h"
 #include "modules/gameplay/world/BlockOutline.h"
 #include "modules/gameplay/world/BlockOverlay.h"
+#include "modules/gameplay/world/ChunkBorders.h"
 #include "modules/gameplay/world/Compass.h"
 #include "modules/gameplay/world/FogColor.h"
 #include "modules/gameplay/world/FullBright.h"
+#include "modules/gameplay/world/Hitbox.h"
 #include "modules/gameplay/world/HurtColor.h"
 #include "modules/gameplay/world/LowFire.h"
 #include "modules/gameplay/world/Nametag.h"
 #include "modules/gameplay/world/NightMode.h"
 #include "modules/gameplay/world/NoAnimTextures.h"
 #include "modules/gameplay/world/NoRender.h"
+#include "modules/gameplay/world/SlimeChunk.h"
 #include "modules/gameplay/world/Subtitles.h"
 #include "modules/gameplay/world/TNTTimer.h"
 #include "modules/gameplay/world/TimeChanger.h"
@@ -70,6 +73,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Notifications>();
     manager.addModule<BlockOutline>();
     manager.addModule<BlockOverlay>();
+    manager.addModule<ChunkBorders>();
     manager.addModule<ClickGuiMod>();
     manager.addModule<DeathLogger>();
     manager.addModule<ItemPhysics>();
@@ -77,6 +81,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<FOVChanger>();
     manager.addModule<FullBright>();
     manager.addModule<GlintColor>();
+    manager.addModule<SlimeChunk>();
     manager.addModule<TextHotkey>();
     manager.addModule<HurtColor>();
     manager.addModule<NightMode>();
@@ -94,6 +99,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Compass>();
     manager.addModule<LowFire>();
     manager.addModule<Nametag>();
+    manager.addModule<Hitbox>();
     manager.addModule<LowBob>();
     manager.addModule<Swing>();
     manager.addModule<Waila>();

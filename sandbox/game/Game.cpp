@@ -59,6 +59,33 @@ bool isProjectile(const std::string& type) {
     return std::find(projectiles.begin(), projectiles.end(), type) != projectiles.end();
 }
 
+std::uint32_t typeWordOf(const std::string& type) {
+    if (type == "player") {
+        return velmor::ActorTypeComponent::player;
+    }
+    return isProjectile(type) ? velmor::ActorTypeComponent::projectileBit : 0;
+}
+
+velmor::ActorSize sizeOf(const std::string& type) {
+    constexpr float smallEyeHeight = 0.13F;
+    if (type == "tnt") {
+        return {0.98F, 0.98F, smallEyeHeight};
+    }
+    if (type == lightningType) {
+        return {0, 0, smallEyeHeight};
+    }
+    const bool isSmall = type == "item" || isProjectile(type);
+    return isSmall ? velmor::ActorSize{0.25F, 0.25F, smallEyeHeight} : figureSize(type);
+}
+
+/// The lowest height of a dimension and the one above it.
+struct Heights {
+    std::int16_t lower;
+    std::int16_t upper;
+};
+/// By dimension id.
+constexpr std::array<Heights, 3> dimensionHeights{{{-64, 320}, {0, 128}, {0, 256}}};
+
 } // namespace
 
 Game& game() {
@@ -111,9 +138,13 @@ void Game::createWorldObjects(std::int32_t dimensionId) {
     entities = std::make_unique<Entities>();
     dimension = std::make_unique<GameDimension>();
     dimension->id = dimensionId;
+    const Heights& heights = dimensionHeights.at(static_cast<std::size_t>(dimensionId));
+    dimension->lowerHeight = heights.lower;
+    dimension->upperHeight = heights.upper;
     region = std::make_unique<Region>(*world);
     Player& own = *client.player;
     initialise(own, "player");
+    listActors();
     own.moveInput = &entities->ensure<velmor::MoveInputComponent>(own.entity);
     entities->ensure<velmor::PlayerIdComponent>(own.entity).id = static_cast<std::int64_t>(own.runtimeId);
     entities->ensure<velmor::RegionComponent>(own.entity).region = region.get();
@@ -199,7 +230,14 @@ void Game::initialise(velmor::Actor& actor, const std::string& type) {
     actor.level = level.get();
     entities->ensure<velmor::ActorOwnerComponent>(actor.entity).actor = &actor;
     auto& typeWord = entities->ensure<velmor::ActorTypeComponent>(actor.entity);
-    typeWord.type = isProjectile(type) ? velmor::ActorTypeComponent::projectileBit : 0;
+    typeWord.type = typeWordOf(type);
+    actor.size = sizeOf(type);
+}
+
+void Game::listActors() {
+    level->actors = {client.player.get()};
+    std::transform(mobs.begin(), mobs.end(), std::back_inserter(level->actors),
+                   [](const auto& mob) { return mob.get(); });
 }
 
 Mob* Game::spawn(const std::string& type, Vec3 eyes) {
@@ -211,9 +249,12 @@ Mob* Game::spawn(const std::string& type, Vec3 eyes) {
     mob.runtimeId = ++lastRuntimeId_;
     initialise(mob, type);
     mob.state.position = mob.state.previousPosition = eyes;
+    entities->ensure<velmor::EffectsComponent>(mob.entity) = {mob.effects.data(),
+                                                              static_cast<std::int32_t>(mob.effects.size())};
     if (type == "tnt") {
         entities->ensure<velmor::FuseComponent>(mob.entity).ticks = fuseTicks;
     }
+    listActors();
     return &mob;
 }
 
@@ -227,7 +268,7 @@ void Game::addAhead(const std::string& type) {
     place.y = static_cast<float>(
         world->surfaceHeight(static_cast<int>(std::floor(place.x)), static_cast<int>(std::floor(place.z))));
     if (Mob* const mob = spawn(type, place)) {
-        mob->state.position.y += eyeHeightOf(*mob);
+        mob->state.position.y += mob->size.eyeHeight;
         mob->state.previousPosition = mob->state.position;
         mob->ticksLeft = type == lightningType ? strikeTicks : -1;
     }
@@ -246,12 +287,6 @@ bool Game::attack(std::uint64_t runtimeId) {
     velmor::Actor* const target = findActor(runtimeId);
     const std::int32_t flags = 0;
     return target != nullptr && player()->attack(target, &flags);
-}
-
-float Game::eyeHeightOf(const velmor::Actor& actor) const {
-    const std::string& type = actor.typeRecord->name;
-    const bool isSmall = type == "item" || type == "tnt" || type == lightningType || isProjectile(type);
-    return isSmall ? 0.13F : Player::eyeHeight;
 }
 
 // --- Packets ---
@@ -315,7 +350,7 @@ velmor::HitResult Game::lookFrom(Vec3 eyes, velmor::Rotation look) const {
     }
     for (const auto& mob : mobs) {
         Vec3 middle = mob->state.position;
-        middle.y -= eyeHeightOf(*mob) / 2;
+        middle.y -= mob->size.eyeHeight / 2;
         const float distance =
             (middle.x - eyes.x) * ahead.x + (middle.y - eyes.y) * ahead.y + (middle.z - eyes.z) * ahead.z;
         const Vec3 closest = along(distance);
@@ -380,7 +415,7 @@ void Game::fallDown(Mob& item) const {
     if (item.heldByScript) {
         return;
     }
-    const float height = eyeHeightOf(item);
+    const float height = item.size.eyeHeight;
     Vec3& place = item.state.position;
     item.state.velocity.y = (item.state.velocity.y - gravity) * drag;
     place.y += item.state.velocity.y;
@@ -399,11 +434,8 @@ void Game::tick() {
         return;
     }
     ++level->time;
-    const std::vector<velmor::Actor*> actors = [&] {
-        std::vector<velmor::Actor*> all{client.player.get()};
-        std::transform(mobs.begin(), mobs.end(), std::back_inserter(all), [](const auto& mob) { return mob.get(); });
-        return all;
-    }();
+    // An update may bring in more of them.
+    const std::vector<velmor::Actor*> actors = level->actors;
     for (velmor::Actor* const actor : actors) {
         velmor::game_updateActor(actor, nullptr);
         if (actor->typeRecord->name == "tnt") {
@@ -415,7 +447,9 @@ void Game::tick() {
             entities->destroy(mob->entity);
         }
     }
-    std::erase_if(mobs, [&](const auto& mob) { return !entities->isAlive(mob->entity); });
+    if (std::erase_if(mobs, [&](const auto& mob) { return !entities->isAlive(mob->entity); }) > 0) {
+        listActors();
+    }
     if (sticks[1] != Vec2{}) {
         turnMouse({sticks[1].x * 40, -sticks[1].y * 40});
     }

@@ -116,8 +116,6 @@ public:
     void fallDown(Mob& item) const;
     /// Makes the chat box follow whoever changed its text.
     void followChatBox();
-    /// From the middle of its feet to its eyes, in blocks.
-    [[nodiscard]] float eyeHeightOf(const velmor::Actor& actor) const;
 
     // --- The game's objects ---
 
@@ -184,6 +182,8 @@ public:
 private:
     void createWorldObjects(std::int32_t dimensionId);
     void initialise(velmor::Actor& actor, const std::string& type);
+    /// Keeps the level's list of actors true.
+    void listActors();
     void drawScreens();
     void drawLayer(Screen& screen);
     void updateHudControls();

@@ -2,6 +2,7 @@
 
 #include "core/host/Actor.h"
 #include "core/host/Items.h"
+#include "sandbox/game/EffectSlots.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ public:
     /// What a dropped item is.
     velmor::ItemStack item;
     float spinDegrees{};
+    EffectSlots effects{};
     /// A script says whether it is on the ground, and it doesn't fall.
     bool heldByScript{};
     /// Ticks until it is gone again; below 0 it stays.

@@ -3,6 +3,7 @@
 #include "core/host/Actor.h"
 #include "core/host/Components.h"
 #include "core/host/Items.h"
+#include "sandbox/game/EffectSlots.h"
 
 #include <array>
 
@@ -18,8 +19,7 @@ public:
     std::int32_t gameType{velmor::gameType::survival};
     /// By attribute id.
     std::array<velmor::Attribute, 16> attributes{};
-    /// By effect id.
-    std::array<velmor::Effect, velmor::EffectsComponent::lastId + 1> effects{};
+    EffectSlots effects{};
     bool onFire{};
     bool inPortal{};
     /// The block that the head is in; 0 for air.

@@ -18,6 +18,7 @@ public:
     const velmor::BlockRecord* getBlock(const velmor::BlockPosition& position) override;
     const velmor::BiomeRecord* getBiome(const velmor::BlockPosition& position) override;
     velmor::Box getVisualShape(const velmor::BlockPosition& position) override;
+    bool isClear(const velmor::Vec3& from, const velmor::Vec3& to) override { return world_.isClear(from, to); }
 
 private:
     const World& world_;

@@ -48,9 +48,13 @@ void setUpCamera(Game& game) {
     sandbox::Camera& camera = game.camera = sandbox::Camera{};
     sandbox::ViewRecord& view = game.view;
     const float partialTick = game.partialTick();
+    for (velmor::Actor* const actor : game.level->actors) {
+        velmor::ActorState& state = actor->state;
+        state.renderPosition = between(state.previousPosition, state.position, partialTick);
+    }
     view.perspective = velmor::game_cameraPerspective(options);
     camera.perspective = static_cast<sandbox::Perspective>(std::clamp(view.perspective, 0, 2));
-    camera.position = between(player.state.previousPosition, player.state.position, partialTick);
+    camera.position = player.state.renderPosition;
     camera.fieldOfViewDegrees = view.fieldOfView = velmor::game_fieldOfView(&game.renderer, partialTick, true);
     game.cameraRecord.orientation = sandbox::orientationOf(player.rotation);
     velmor::game_updateCameraRotation(&game.cameraRecord);
@@ -97,8 +101,8 @@ void lightUp(Game& game) {
 /// Of the middle of an actor's feet, from the camera.
 Vec3 feetOf(const Game& game, const velmor::Actor& actor) {
     const Vec3 origin = game.camera.origin();
-    const Vec3 place = between(actor.state.previousPosition, actor.state.position, game.partialTick());
-    return {place.x - origin.x, place.y - game.eyeHeightOf(actor) - origin.y, place.z - origin.z};
+    const Vec3& place = actor.state.renderPosition;
+    return {place.x - origin.x, place.y - actor.size.eyeHeight - origin.y, place.z - origin.z};
 }
 
 void drawNameTag(Game& game, const velmor::Actor& actor) {
@@ -107,7 +111,7 @@ void drawNameTag(Game& game, const velmor::Actor& actor) {
     }
     const float height = actor.typeRecord->name == "tnt" ? 1.2F : 2.1F;
     Vec3 feet = actor.state.position;
-    feet.y -= game.eyeHeightOf(actor);
+    feet.y -= actor.size.eyeHeight;
     velmor::NametagParameters parameters{actor.nameTag, feet, {1, 1, 1, 1}, {0, 0, 0, 0.25F}, height};
     velmor::game_drawNametag(&game.renderer, &parameters);
 }

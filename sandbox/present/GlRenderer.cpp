@@ -60,6 +60,18 @@ bool isInView(const Matrix4& projection, Vec3 corner, float height) {
     return std::find(beyond.begin(), beyond.end(), 8) == beyond.end();
 }
 
+WorldLayer layerOf(const DrawOp& op) {
+    const auto* const batch = std::get_if<BatchOp>(&op.what);
+    const std::string_view material = batch == nullptr ? std::string_view() : batch->material;
+    if (material == worldMaterial::sky) {
+        return WorldLayer::Sky;
+    }
+    if (material == worldMaterial::hand) {
+        return WorldLayer::Hand;
+    }
+    return material.starts_with(worldMaterial::overlayPrefix) ? WorldLayer::Overlays : WorldLayer::Things;
+}
+
 } // namespace
 
 GlRenderer::GlRenderer(FontMode fonts, int samples) : picture_(samples), texts_(fonts) {
@@ -104,7 +116,7 @@ void GlRenderer::drawWorld(const DrawList& list) {
     shader_.setLight(1);
     shader_.setNoFog();
     glDisable(GL_DEPTH_TEST);
-    drawWorldOps(list, worldMaterial::sky);
+    drawWorldOps(list, WorldLayer::Sky);
 
     glEnable(GL_DEPTH_TEST);
     // What lies on a face, such as the fringe of grass, is drawn after it in the very same place.
@@ -112,20 +124,21 @@ void GlRenderer::drawWorld(const DrawList& list) {
     shader_.setLight(list.brightness);
     shader_.setFog(list.fogColor, list.fogStart, list.fogEnd);
     drawTerrain(list, false);
-    drawWorldOps(list, {});
+    drawWorldOps(list, WorldLayer::Things);
+    shader_.setLight(1);
+    drawWorldOps(list, WorldLayer::Overlays);
+    shader_.setLight(list.brightness);
     drawTerrain(list, true);
 
     glClear(GL_DEPTH_BUFFER_BIT);
     shader_.setProjection(list.handProjection);
     shader_.setNoFog();
-    drawWorldOps(list, worldMaterial::hand);
+    drawWorldOps(list, WorldLayer::Hand);
 }
 
-void GlRenderer::drawWorldOps(const DrawList& list, std::string_view material) {
+void GlRenderer::drawWorldOps(const DrawList& list, WorldLayer layer) {
     for (const DrawOp& op : list.world) {
-        const auto* batch = std::get_if<BatchOp>(&op.what);
-        const bool special = batch && (batch->material == worldMaterial::sky || batch->material == worldMaterial::hand);
-        if (special ? batch->material == material : material.empty()) {
+        if (layerOf(op) == layer) {
             add(op, 0);
         }
     }
@@ -136,6 +149,9 @@ void GlRenderer::drawTerrain(const DrawList& list, bool translucent) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.find("blocks"));
     shader_.setCutoff(translucent ? faintest : leafCutoff);
+    // A hair farther away than it is, so that lines which lie on a face are seen whole.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
     forgetMeshes();
     const auto drawOne = [&](const TerrainOp& op) {
         if (!op.mesh || !isInView(list.worldProjection, op.corner, op.mesh->height)) {
@@ -159,6 +175,7 @@ void GlRenderer::drawTerrain(const DrawList& list, bool translucent) {
     }
     shader_.setOrigin({});
     shader_.setCutoff(faintest);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void GlRenderer::bindQuadIndices(std::size_t quads) {

@@ -13,8 +13,11 @@
 
 namespace sandbox {
 
-/// Draws a list with OpenGL: the sky, the terrain, what stands on it, the water, the hand, and then the interface.
-/// Needs a current OpenGL context for as long as it lives.
+/// In the order in which they are drawn.
+enum class WorldLayer { Sky, Things, Overlays, Hand };
+
+/// Draws a list with OpenGL: the sky, the terrain, what stands on it, overlays, the water, the hand, and then the
+/// interface. Needs a current OpenGL context for as long as it lives.
 class GlRenderer {
 public:
     GlRenderer(FontMode fonts, int samples);
@@ -38,7 +41,7 @@ private:
     };
 
     void drawWorld(const DrawList& list);
-    void drawWorldOps(const DrawList& list, std::string_view material);
+    void drawWorldOps(const DrawList& list, WorldLayer layer);
     void drawTerrain(const DrawList& list, bool translucent);
     const StoredMesh& stored(const std::shared_ptr<const ChunkMesh>& mesh);
     void forgetMeshes();

@@ -7,7 +7,7 @@
 namespace sandbox {
 
 Topology topologyOf(int primitive) {
-    return primitive == 5 ? Topology::Lines : Topology::Triangles;
+    return primitive == 4 || primitive == 5 ? Topology::Lines : Topology::Triangles;
 }
 
 Vertex moved(Vertex vertex, const std::optional<Matrix4>& matrix) {
@@ -60,6 +60,7 @@ void appendPrimitives(std::vector<Vertex>& out, int primitive, const std::vector
             add(i, {0, 1, 2});
         }
         break;
+    case 4:
     case 5:
         for (std::size_t i = 0; i + 1 < count; ++i) {
             add(i, {0, 1});

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sandbox {
 namespace {
@@ -66,8 +67,9 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"set", "PATH VALUE", "sets a value, given in JSON", &ScriptRunner::set},
         {"get", "PATH", "tells a value", &ScriptRunner::get},
         {"spawn", "TYPE X Y Z [FIELD=VALUE ...]",
-         "an actor with its eyes at that place; fields: nameTag, item, yaw, pitch, hurtTime; for the type item: "
-         "onGround",
+         "an actor with its eyes at that place; fields: nameTag, item, yaw, pitch, hurtTime, width, height, "
+         "effects (a list of ids); for the type item: onGround; for a player, whom level.players has from then on: "
+         "abilities (a list of numbers from 0 to 31)",
          &ScriptRunner::spawn},
         {"give", "SLOT ITEM [FIELD=VALUE ...]",
          "an item for a slot of the inventory, 0 to 35, or for the off hand, 36; fields: count, damage, maximumDamage, "
@@ -315,6 +317,9 @@ Json ScriptRunner::spawn(Arguments& arguments) {
     requireWorld();
     const auto fields = arguments.fields();
     Mob made;
+    std::optional<float> width;
+    std::optional<float> height;
+    std::uint32_t abilities = 0;
     for (const auto& [name, value] : fields.items()) {
         if (name == "nameTag") {
             made.nameTag = readText(value);
@@ -326,6 +331,14 @@ Json ScriptRunner::spawn(Arguments& arguments) {
             made.rotation.pitch = readNumber(value, -90, 90);
         } else if (name == "hurtTime") {
             made.hurtTime = readInteger(value, 0, 1000);
+        } else if (name == "width" || name == "height") {
+            (name == "width" ? width : height) = readNumber(value, 0, 100);
+        } else if (name == "effects") {
+            made.effects = readEffects(value);
+        } else if (name == "abilities" && type == "player") {
+            for (const std::int32_t index : readIntegers(value, 0, 31)) {
+                abilities |= 1U << index;
+            }
         } else if (name == "onGround" && type == "item") {
             made.onGround = readBool(value);
             made.heldByScript = true;
@@ -341,6 +354,16 @@ Json ScriptRunner::spawn(Arguments& arguments) {
     mob.heldByScript = made.heldByScript;
     mob.rotation = made.rotation;
     mob.hurtTime = made.hurtTime;
+    mob.effects = made.effects;
+    mob.size.width = width.value_or(mob.size.width);
+    mob.size.height = height.value_or(mob.size.height);
+    if (type == "player") {
+        game_.entities->ensure<velmor::AbilitiesComponent>(mob.entity).bits = abilities;
+        const auto id = static_cast<std::int64_t>(mob.runtimeId);
+        if (!mob.nameTag.empty()) {
+            game_.level->playerList.push_back({mob.nameTag, ownPlatform, false, id, {}});
+        }
+    }
     return {{"id", mob.runtimeId}};
 }
 

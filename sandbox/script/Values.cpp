@@ -178,15 +178,7 @@ void setGameType(Game& game, const Value& value) {
 
 void setEffects(Game& game, const Value& value) {
     Player& player = ownPlayer(game);
-    if (!value.is_array()) {
-        throw ScriptError("expected a list of whole numbers: " + print(value));
-    }
-    decltype(player.effects) effects{};
-    for (const Value& entry : value) {
-        const std::int32_t id = readInteger(entry, 1, velmor::EffectsComponent::lastId);
-        effects[static_cast<std::size_t>(id)] = {id, 600, 0};
-    }
-    player.effects = effects;
+    player.effects = readEffects(value);
 }
 
 Json getEffects(Game& game) {
@@ -324,6 +316,25 @@ std::int32_t readInteger(const Value& value, std::int32_t minimum, std::int32_t 
         throw ScriptError("expected a whole number in range: " + print(value));
     }
     return value.get<std::int32_t>();
+}
+
+std::vector<std::int32_t> readIntegers(const Value& value, std::int32_t minimum, std::int32_t maximum) {
+    if (!value.is_array()) {
+        throw ScriptError("expected a list of whole numbers: " + print(value));
+    }
+    std::vector<std::int32_t> numbers;
+    for (const Value& entry : value) {
+        numbers.push_back(readInteger(entry, minimum, maximum));
+    }
+    return numbers;
+}
+
+EffectSlots readEffects(const Value& value) {
+    EffectSlots effects{};
+    for (const std::int32_t id : readIntegers(value, 1, velmor::EffectsComponent::lastId)) {
+        effects[static_cast<std::size_t>(id)] = {id, 600, 0};
+    }
+    return effects;
 }
 
 const std::vector<ScriptValue>& scriptValues() {

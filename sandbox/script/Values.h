@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/game/EffectSlots.h"
 #include "sandbox/script/Json.h"
 
 #include <string>
@@ -33,5 +34,9 @@ void setValue(Game& game, const std::string& path, const nlohmann::json& value);
 [[nodiscard]] std::string readText(const nlohmann::json& value);
 [[nodiscard]] float readNumber(const nlohmann::json& value, float minimum = -3e7F, float maximum = 3e7F);
 [[nodiscard]] std::int32_t readInteger(const nlohmann::json& value, std::int32_t minimum, std::int32_t maximum);
+[[nodiscard]] std::vector<std::int32_t> readIntegers(const nlohmann::json& value, std::int32_t minimum,
+                                                     std::int32_t maximum);
+/// A list of their ids.
+[[nodiscard]] EffectSlots readEffects(const nlohmann::json& value);
 
 } // namespace sandbox

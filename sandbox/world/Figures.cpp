@@ -45,6 +45,14 @@ constexpr std::array<Kind, 17> kinds{{
     {"ender_crystal", Shape::Cube, {0.8F, 0.5F, 0.85F, 1}, {0.85F, 0.7F, 0.95F, 0.8F}, {}},
 }};
 
+/// A figure on two legs is built larger than it is shown.
+constexpr float twoLegsScale = 0.9F;
+
+const Kind& kindOf(std::string_view type) {
+    const auto found = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& kind) { return kind.type == type; });
+    return found != kinds.end() ? *found : kinds.front();
+}
+
 Color blend(Color base, const Color& over) {
     const auto mix = [&](float a, float b) { return a + (b - a) * std::clamp(over.a, 0.0F, 1.0F); };
     return {mix(base.r, over.r), mix(base.g, over.g), mix(base.b, over.b), base.a};
@@ -59,6 +67,7 @@ public:
     std::vector<Vertex> build() {
         switch (kind_.shape) {
         case Shape::TwoLegs:
+            place_ = multiply(place_, scaling({twoLegsScale, twoLegsScale, twoLegsScale}));
             limb({-0.125F, 0.75F, 0}, 0.75F, 0.12F, kind_.legs, 1);
             limb({0.125F, 0.75F, 0}, 0.75F, 0.12F, kind_.legs, -1);
             limb({-0.375F, 1.5F, 0}, 0.72F, 0.12F, kind_.head, -1);
@@ -134,10 +143,22 @@ private:
 
 } // namespace
 
+velmor::ActorSize figureSize(std::string_view type) {
+    switch (kindOf(type).shape) {
+    case Shape::TwoLegs:
+        return {0.6F, 1.8F, 1.62F};
+    case Shape::FourLegs:
+        return {0.9F, 1.25F, 1.03F};
+    case Shape::Cube:
+        return {1, 1, 0.48F};
+    case Shape::Bird:
+        return {0.4F, 0.9F, 0.75F};
+    }
+    return {};
+}
+
 void appendActor(DrawList& list, const ActorLook& look, Vec3 camera) {
-    const auto found =
-        std::find_if(kinds.begin(), kinds.end(), [&](const Kind& kind) { return kind.type == look.type; });
-    const Kind& kind = found != kinds.end() ? *found : kinds.front();
+    const Kind& kind = kindOf(look.type);
     const Vec3 feet{look.feet.x - camera.x, look.feet.y - camera.y, look.feet.z - camera.z};
     const Matrix4 place = multiply(translation(feet), rotation(-look.yawDegrees, {0, 1, 0}));
     list.world.push_back({BatchOp{1, "entity", {}, FigureBuilder{look, kind, place}.build()}, {}, DrawnBy::Game});

@@ -73,6 +73,17 @@ int World::surfaceHeight(int x, int z) const {
 }
 
 std::optional<BlockHit> World::raycast(velmor::Vec3 from, velmor::Vec3 direction, float distance) const {
+    return look(from, direction, distance, [](Block block) { return block != Block::Air && !isFluid(block); });
+}
+
+bool World::isClear(velmor::Vec3 from, velmor::Vec3 to) const {
+    const velmor::Vec3 way{to.x - from.x, to.y - from.y, to.z - from.z};
+    const float distance = std::hypot(way.x, way.y, way.z);
+    return distance <= longestLook && !look(from, way, distance, isOpaque);
+}
+
+std::optional<BlockHit> World::look(velmor::Vec3 from, velmor::Vec3 direction, float distance,
+                                    bool (*stops)(Block)) const {
     const float length = std::hypot(direction.x, direction.y, direction.z);
     if (!std::isfinite(length) || length == 0 || !std::isfinite(from.x + from.y + from.z) || !(distance > 0)) {
         return std::nullopt;
@@ -90,7 +101,7 @@ std::optional<BlockHit> World::raycast(velmor::Vec3 from, velmor::Vec3 direction
     const float end = std::min(distance, longestLook);
     while (gone <= end) {
         const Block block = blockAt(axes[0].block, axes[1].block, axes[2].block);
-        if (block != Block::Air && !isFluid(block)) {
+        if (stops(block)) {
             return BlockHit{{axes[0].block, axes[1].block, axes[2].block}, face, gone};
         }
         std::size_t nearest = axes[0].nextBorder < axes[1].nextBorder ? 0 : 1;

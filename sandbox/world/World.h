@@ -35,7 +35,13 @@ public:
     /// The first block that a look meets, plants included and fluids not. `direction` need not be of length 1.
     [[nodiscard]] std::optional<BlockHit> raycast(velmor::Vec3 from, velmor::Vec3 direction, float distance) const;
 
+    /// Whether nothing opaque is between the two places, which may not be farther apart than a look reaches.
+    [[nodiscard]] bool isClear(velmor::Vec3 from, velmor::Vec3 to) const;
+
 private:
+    /// As raycast(), for the first block that `stops` the look.
+    [[nodiscard]] std::optional<BlockHit> look(velmor::Vec3 from, velmor::Vec3 direction, float distance,
+                                               bool (*stops)(Block)) const;
     [[nodiscard]] Chunk& chunk(int chunkX, int chunkZ) const;
 
     Terrain terrain_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/host/Actor.h"
 #include "sandbox/DrawList.h"
 #include "sandbox/world/BlockTextures.h"
 #include "sandbox/world/World.h"
@@ -35,6 +36,8 @@ struct ActorLook {
     /// Laid over the figure; its alpha is the strength. Red when hurt.
     Color overlay{1, 0, 0, 0};
 };
+/// The room that a figure of that type takes up.
+[[nodiscard]] velmor::ActorSize figureSize(std::string_view type);
 void appendActor(DrawList& list, const ActorLook& look, Vec3 camera);
 /// `flash` from 0 to 1 makes it white; `scale` swells it.
 void appendTnt(DrawList& list, Vec3 feet, float flash, float scale, Vec3 camera);

@@ -91,6 +91,8 @@ public:
         return {low, {low.x + 1, low.y + 1, low.z + 1}};
     }
 
+    bool isClear(const Vec3& /*from*/, const Vec3& /*to*/) override { return true; }
+
     BlockPosition askedFor;
     bool biomeIsLoaded{true};
     BlockRecord block{1, "minecraft:oak_log", "oak_log"};

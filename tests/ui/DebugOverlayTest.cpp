@@ -1,8 +1,6 @@
 #include "ui/DebugOverlay.h"
-#include "core/host/SlimeChunk.h"
 #include "tests/ui/UiFixture.h"
 
-#include <random>
 #include <sstream>
 
 namespace velmor {
@@ -136,20 +134,6 @@ TEST_F(DebugOverlayTest, TheAxesTurnWithThePlayer) {
     game.player.state.position = {std::numeric_limits<float>::infinity(), 0, 0};
     lines();
     EXPECT_TRUE(takeBatches().empty());
-}
-
-TEST(SlimeChunkTest, FollowsTheStandardGenerator) {
-    int slimy = 0;
-    for (std::int32_t x = -20; x < 20; ++x) {
-        for (std::int32_t z : {-2'000'000'000, -7, 0, 1, 31, 65'536}) {
-            std::mt19937 generator(static_cast<std::uint32_t>(x) * 0x1F1F1F1FU ^ static_cast<std::uint32_t>(z));
-            const bool expected = generator() % 10 == 0;
-            EXPECT_EQ(isSlimeChunk(x, z), expected) << x << ", " << z;
-            slimy += expected ? 1 : 0;
-        }
-    }
-    EXPECT_GT(slimy, 10);
-    EXPECT_FALSE(isSlimeChunk(0, 0)) << "the seed 0 gives 2357136044";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/Client.h"
 #include "core/host/Actor.h"
+#include "core/host/ActorAccess.h"
+#include "core/host/MatrixMath.h"
 #include "core/host/Packets.h"
 #include "core/platform/Clock.h"
 #include "ui/RenderFrame.h"
@@ -29,15 +31,13 @@ double dot(const Vec3& a, const Vec3& b) {
 enum class Side { None, Left, Right };
 
 Side sideOf(const Vec3& place, const LocalPlayer& player) {
-    constexpr float radiansPerDegree = 0.017453292F;
     // Places are rounded to the last bits of a float: what is straight behind is so by a hair.
     constexpr double hair = 0.001;
     const Vec3& eyes = player.state.position;
     const Vec3 away{place.x - eyes.x, place.y - eyes.y, place.z - eyes.z};
     const double distance = std::sqrt(dot(away, away));
-    const float pitch = player.rotation.pitch * radiansPerDegree;
     const float yaw = player.rotation.yaw * radiansPerDegree;
-    const Vec3 look{-std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
+    const Vec3 look = lookDirection(player.rotation);
     const Vec3 right{-std::cos(yaw), 0, -std::sin(yaw)};
     // Not divided by the distance, which may be 0, and every test false for what isn't a number.
     const bool isAhead = dot(away, look) > 0.5 * distance;

@@ -132,6 +132,32 @@ TEST_F(PresenterTest, WorldHasDepthAndLightAndLiesUnderTheInterface) {
     EXPECT_EQ(pixel(image, 2, 2), (Rgb{0, 0, 255}));
 }
 
+TEST_F(PresenterTest, LinesOfTheWorldAreSeenByNightAndNothingBetweenThem) {
+    list_.worldProjection = perspective(90, 100.0F / 60, 0.05F, 100);
+    list_.brightness = 0;
+    // From left to right through the upper half of the picture, and again through the lower one.
+    BatchOp lines{4, "world_overlay_lines", {}, {}};
+    constexpr float middleOfAPixel = 12.5F / 30 * 5;
+    for (const float y : {middleOfAPixel, -middleOfAPixel}) {
+        lines.vertices.push_back({-4, y, -5, {1, 0, 0, 0}});
+        lines.vertices.push_back({-4, y, -5, red});
+        lines.vertices.push_back({4, y, -5, red});
+        lines.vertices.push_back({4, y, -5, {1, 0, 0, 0}});
+    }
+    list_.world.push_back({lines, {}, DrawnBy::Client});
+    const Image image = shot();
+    const auto redIn = [&](int column) {
+        int count = 0;
+        for (int y = 0; y < image.height; ++y) {
+            count += pixel(image, column, y)[0] > 200 && pixel(image, column, y)[1] < 60 ? 1 : 0;
+        }
+        return count;
+    };
+    for (const int column : {30, 50, 70}) {
+        EXPECT_EQ(redIn(column), 2) << column;
+    }
+}
+
 TEST_F(PresenterTest, LeavesOutWhatIsNotFinite) {
     constexpr float none = std::numeric_limits<float>::quiet_NaN();
     constexpr float endless = std::numeric_limits<float>::infinity();

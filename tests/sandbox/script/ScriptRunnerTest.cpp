@@ -47,7 +47,9 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
         {"set player.position", "[1,2]|[1,2,1e999]|[1,2,1e39]"},
         {"set", "options.49 true|options.49 1e39|options.1000 1|options. 1|window.size [0,0]"},
         {"get", "|nothing"},
-        {"spawn", "|zombie 1 2|zombie 1 2 3 size=4|zombie 1 2 3 hurtTime=true|zombie 1 2 3 yaw=hex:FF"},
+        {"spawn", "|zombie 1 2|zombie 1 2 3 size=4|zombie 1 2 3 hurtTime=true|zombie 1 2 3 abilities=[6]|player 1 2 3 "
+                  "abilities=[32]|zombie 1 2 3 width=-1|"
+                  "zombie 1 2 3 effects=14|zombie 1 2 3 yaw=hex:FF"},
         {"give", "37 stone|0 stone count=65"},
         {"aim", "block 1 2 3 6|actor 99"},
         {"attack", "99"},

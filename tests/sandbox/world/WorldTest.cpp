@@ -66,6 +66,27 @@ TEST(World, RaycastFindsWhatAStepByStepLookFinds) {
     EXPECT_GT(hits, 5);
 }
 
+TEST(World, OnlyWhatIsOpaqueHidesOnePlaceFromAnother) {
+    World world{7};
+    const velmor::Vec3 here{0.5F, 120.5F, 0.5F};
+    const velmor::Vec3 there{8.5F, 124.5F, -7.5F};
+    for (const auto& [block, isClear] : {std::pair{Block::Stone, false},
+                                         {Block::OakLeaves, true},
+                                         {Block::Water, true},
+                                         {Block::ShortGrass, true},
+                                         {Block::Air, true}}) {
+        // Half way, and where the other one is himself.
+        for (const velmor::BlockPosition& place : {velmor::BlockPosition{4, 122, -4}, {8, 124, -8}}) {
+            world.setBlock(place.x, place.y, place.z, block);
+            EXPECT_EQ(world.isClear(here, there), isClear) << blockName(block);
+            EXPECT_EQ(world.isClear(there, here), isClear) << blockName(block);
+            world.setBlock(place.x, place.y, place.z, Block::Air);
+        }
+    }
+    EXPECT_TRUE(world.isClear(here, here));
+    EXPECT_FALSE(world.isClear(here, {900, 120, 0})) << "too far";
+}
+
 TEST(World, AChangedBlockIsSeenAtOnceInEveryChunkThatShowsIt) {
     World world{7};
     WorldMesh mesh{world};
@@ -109,6 +130,8 @@ TEST(World, NobodyLooksFromOrToNowhere) {
     EXPECT_FALSE(world.raycast({0, 60, 0}, {0, -1, 0}, none));
     EXPECT_FALSE(world.raycast({1e30F, 60, 0}, {0, -1, 0}, 5));
     EXPECT_FALSE(world.raycast({0, 200, 0}, {0, 1, 0}, endless));
+    EXPECT_FALSE(world.isClear({0, 200, 0}, {none, 200, 0}));
+    EXPECT_FALSE(world.isClear({0, 200, 0}, {0, endless, 0}));
     DrawList list;
     WorldMesh{world}.append(list, {none, 0, 0}, 1);
     EXPECT_TRUE(list.terrain.empty());
