@@ -18,6 +18,8 @@ struct ActorState {
     Vec3 position;
     Vec3 previousPosition;
     Vec3 velocity;
+    /// Where the present frame draws them: somewhere on the way between those two.
+    Vec3 renderPosition;
 };
 
 /// Degrees. Yaw 0 looks along positive z and grows to the right; pitch grows downwards.

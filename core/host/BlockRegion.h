@@ -17,6 +17,13 @@ struct BiomeRecord {
     std::uint32_t color{};
 };
 
+/// The colour of a column of blocks on a map.
+struct MapColor {
+    Color color{1, 1, 1, 1};
+    /// Not 0 where the game found a block; else the colour says nothing.
+    std::uint32_t isSet{};
+};
+
 /// The part of a dimension that is loaded around an actor.
 class BlockRegion {
 public:
@@ -41,9 +48,26 @@ protected:
     return {truncated(std::floor(point.x)), truncated(std::floor(point.y)), truncated(std::floor(point.z))};
 }
 
+/// Of a chunk, along x and z.
+inline constexpr std::int32_t chunkEdge = 16;
+
 /// The chunk of a block, along one axis.
 [[nodiscard]] constexpr std::int32_t chunkOf(std::int32_t block) {
     return block >> 4;
+}
+
+/// Counted in chunks.
+struct ChunkPosition {
+    std::int32_t x{};
+    std::int32_t z{};
+
+    friend bool operator==(const ChunkPosition&, const ChunkPosition&) = default;
+};
+
+/// The chunk that a point is in.
+[[nodiscard]] inline ChunkPosition chunkAt(const Vec3& point) {
+    const BlockPosition block = blockAt(point);
+    return {chunkOf(block.x), chunkOf(block.z)};
 }
 
 } // namespace velmor

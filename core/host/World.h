@@ -20,6 +20,9 @@ public:
     /// 0 overworld, 1 nether, 2 end.
     std::int32_t id{};
     Weather weather;
+    /// Blocks lie from the first height up to below the second one.
+    std::int16_t lowerHeight{};
+    std::int16_t upperHeight{};
 
 protected:
     ~Dimension() = default;

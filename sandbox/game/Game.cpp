@@ -59,6 +59,14 @@ bool isProjectile(const std::string& type) {
     return std::find(projectiles.begin(), projectiles.end(), type) != projectiles.end();
 }
 
+/// The lowest height of a dimension and the one above it.
+struct Heights {
+    std::int16_t lower;
+    std::int16_t upper;
+};
+/// By dimension id.
+constexpr std::array<Heights, 3> dimensionHeights{{{-64, 320}, {0, 128}, {0, 256}}};
+
 } // namespace
 
 Game& game() {
@@ -111,7 +119,10 @@ void Game::createWorldObjects(std::int32_t dimensionId) {
     entities = std::make_unique<Entities>();
     dimension = std::make_unique<GameDimension>();
     dimension->id = dimensionId;
-    region = std::make_unique<Region>(*world);
+    const Heights& heights = dimensionHeights.at(static_cast<std::size_t>(dimensionId));
+    dimension->lowerHeight = heights.lower;
+    dimension->upperHeight = heights.upper;
+    region = std::make_unique<Region>(*world, *dimension, *client.player);
     Player& own = *client.player;
     initialise(own, "player");
     own.moveInput = &entities->ensure<velmor::MoveInputComponent>(own.entity);
