@@ -125,14 +125,14 @@ void MapTiles::update(TextureStore& store, const LocalPlayer& player, std::int32
     }
 }
 
-// Two worlds may follow each other within a frame, the second in the very place of the first: then time runs back.
+// Two worlds may follow each other within a frame. The level's time is no sign of that: servers set it back all the
+// time.
 void MapTiles::followWorld(TextureStore& store, const LocalPlayer& player, const BlockRegion& region) {
     const WorldMark now{player.level, player.dimension, &region, player.dimension->id, player.level->seed};
-    if (now != world_ || player.level->time < levelTime_) {
+    if (now != world_) {
         clear(&store);
+        world_ = now;
     }
-    world_ = now;
-    levelTime_ = player.level->time;
 }
 
 void MapTiles::dropFar(TextureStore& store) {

@@ -80,8 +80,6 @@ private:
     /// By place around `center_`: the number of the tile.
     std::array<std::int16_t, std::size_t{slotsPerRow} * slotsPerRow> slots_{};
     WorldMark world_;
-    /// Of the level, when it was seen last.
-    std::int32_t levelTime_{};
     /// Chunks that are loaded and gave no picture. They have their next turn when all others had theirs.
     std::vector<ChunkPosition> empty_;
 

@@ -2,6 +2,7 @@
 #include "core/host/Packets.h"
 #include "sandbox/entries/Entries.h"
 #include "sandbox/game/Game.h"
+#include "sandbox/platform/GameClock.h"
 #include "tests/client/ClientFixture.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -323,27 +325,28 @@ TEST_F(MinimapTest, NothingIsLeftBehind) {
         {"the world is left", "world leave\nrun 1", 0},
         {"another dimension", "dimension 1\nrun 1", 1},
         {"the same dimension anew", "dimension 0\nrun 1", 1},
-        {"another world within a frame", "world leave\nworld enter\nrun 1", 1},
-        {"a server within a frame", "server play.example.net\nrun 1", 1},
+        {"another world within a frame", "dimension 1\nrun 20\nworld leave\nworld enter\nrun 1", 1},
         {"switched off", "key 75 tap\nrun 1", 0},
         {"switched off and on", "key 75 tap\nkey 75 tap\nrun 1", 1},
         {"switched off with the interface hidden", "set options.444 true\nkey 75 tap\nrun 1", 0},
-        {"a config without it", "chat .config new plain\nrun 1", 0},
+        {"a config without it", "chat .config load plain\nrun 1", 0},
         {"an eject", "key 35 tap\nclient wait", 0},
         {"switched off and ejected within a frame", "key 75 tap\nkey 35 tap\nclient wait", 0},
         {"an eject behind the world's back", "world leave\nkey 35 tap\nclient wait", 0},
     };
     for (const auto& row : rows) {
         start({{"enabled", true}});
+        writeFile(root() / "Configs" / "plain.conf", "{}");
         finish();
         EXPECT_EQ(uploads().size(), 57U) << row.what;
         play(row.commands);
         EXPECT_EQ(uploads().size(), row.left) << row.what;
         if (codeState().at("text") == false) {
-            play("set options.444 false\nkey 35 tap\nclient wait");
+            eject();
         }
         EXPECT_THAT(uploads(), IsEmpty()) << row.what;
-        run("world leave");
+        runner_.execute("world leave");
+        run("set options.444 false");
     }
 }
 
@@ -416,6 +419,7 @@ TEST_F(MinimapTest, OtherThreadsChangeBlocksAndSwitchTheMap) {
     toggle();
     run("run 20");
     std::atomic<bool> isOver{};
+    std::optional<sandbox::clock::OwnThreads> ofTheGame(std::in_place);
     std::thread network([&] {
         std::shared_ptr<Packet> packet;
         game_createPacket(&packet, UpdateBlockPacket::id);
@@ -425,6 +429,7 @@ TEST_F(MinimapTest, OtherThreadsChangeBlocksAndSwitchTheMap) {
             sandbox::game().receive(packet);
         }
     });
+    ofTheGame.reset();
     run("run 300");
     isOver = true;
     network.join();
