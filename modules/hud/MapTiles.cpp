@@ -10,7 +10,6 @@
 #include "core/host/World.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <utility>
 
@@ -110,10 +109,10 @@ void MapTiles::takeChanges() {
 
 void MapTiles::update(TextureStore& store, const LocalPlayer& player, std::int32_t radius) {
     BlockRegion* const region = getRegion(player);
-    if (region == nullptr || player.level == nullptr || player.dimension == nullptr) {
+    followWorld(store, player, region);
+    if (region == nullptr || player.dimension == nullptr) {
         return;
     }
-    followWorld(store, player, *region);
     takeChanges();
     center_ = chunkAt(player.state.position);
     dropFar(store);
@@ -127,8 +126,14 @@ void MapTiles::update(TextureStore& store, const LocalPlayer& player, std::int32
 
 // Two worlds may follow each other within a frame. The level's time is no sign of that: servers set it back all the
 // time.
-void MapTiles::followWorld(TextureStore& store, const LocalPlayer& player, const BlockRegion& region) {
-    const WorldMark now{player.level, player.dimension, &region, player.dimension->id, player.level->seed};
+void MapTiles::followWorld(TextureStore& store, const LocalPlayer& player, const BlockRegion* region) {
+    WorldMark now{player.level, player.dimension, region, 0, 0};
+    if (player.dimension != nullptr) {
+        now.dimensionId = player.dimension->id;
+    }
+    if (player.level != nullptr) {
+        now.seed = player.level->seed;
+    }
     if (now != world_) {
         clear(&store);
         world_ = now;

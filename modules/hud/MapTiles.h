@@ -61,7 +61,7 @@ private:
     };
     struct Source;
 
-    void followWorld(TextureStore& store, const LocalPlayer& player, const BlockRegion& region);
+    void followWorld(TextureStore& store, const LocalPlayer& player, const BlockRegion* region);
     void takeChanges();
     void dropFar(TextureStore& store);
     /// True if that was the frame's work.
