@@ -4,15 +4,20 @@
 
 namespace velmor {
 
-/// While the object lives, everything on the screen is scaled about the origin and then moved by `offset`, on top of
-/// what was in force before. Text counts when it is flushed, not when it is queued. Render thread, within a pass (see
-/// RenderFrame.h).
+/// While the object lives, everything on the screen is drawn by another matrix, on top of what was in force before.
+/// Text counts when it is flushed, not when it is queued. Render thread, within a pass (see RenderFrame.h).
 class PushedMatrix {
 public:
+    /// Scales about the origin and then moves by `offset`.
     PushedMatrix(float scale, Vec2 offset);
+    /// Turns about the origin, with the clock, and then moves it to `origin`.
+    static PushedMatrix turned(float degrees, Vec2 origin);
     ~PushedMatrix();
     PushedMatrix(const PushedMatrix&) = delete;
     PushedMatrix& operator=(const PushedMatrix&) = delete;
+
+private:
+    explicit PushedMatrix(const Matrix4& matrix);
 };
 
 } // namespace velmor

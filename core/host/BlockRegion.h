@@ -17,6 +17,13 @@ struct BiomeRecord {
     std::uint32_t color{};
 };
 
+/// The colour of a column of blocks on a map.
+struct MapColor {
+    Color color{1, 1, 1, 1};
+    /// Not 0 where the game found a block; else the colour says nothing.
+    std::uint32_t isSet{};
+};
+
 /// The part of a dimension that is loaded around an actor.
 class BlockRegion {
 public:

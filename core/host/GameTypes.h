@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 /// The names of the game's types, for headers that only point at them.
 namespace velmor {
 
 enum class InputMode : std::int32_t;
 class Actor;
+class BlockRegion;
 class ChatScreen;
 class ContainerScreenController;
 class Dimension;
@@ -34,6 +36,7 @@ struct CameraRecord;
 struct ChatMessage;
 struct ChatSuggestions;
 struct Color;
+struct DecodedImage;
 struct FogState;
 struct GameOption;
 struct GameRoot;
@@ -43,6 +46,7 @@ struct GamepadTriggerEvent;
 struct ItemRenderRecord;
 struct ItemStack;
 struct KeyMapping;
+struct MapColor;
 struct MoveInputComponent;
 struct NametagParameters;
 struct Vec2;

@@ -143,11 +143,36 @@ struct TextureData {
 };
 using Texture = std::shared_ptr<TextureData>;
 
-/// All pictures that the game has loaded.
+/// A picture out of the game's decoder: rows from the top, `channels` bytes a pixel.
+struct DecodedImage {
+    std::int32_t width{};
+    std::int32_t height{};
+    std::int32_t channels{};
+    std::vector<std::uint8_t> pixels;
+};
+
+/// A text with its fnv1a64().
+struct HashedName {
+    std::uint64_t hash{};
+    std::string text;
+};
+
+/// All pictures that the game has loaded. Render thread.
 class TextureStore {
 public:
     /// Loads the picture if it isn't there yet, or anew. One that can't be loaded is the game's placeholder.
     virtual Texture get(const ResourceKey& key, bool forceReload) = 0;
+
+    // Pictures that somebody made and gave a name.
+
+    [[nodiscard]] virtual bool isLoaded(const HashedName& name) = 0;
+    /// Loaded, and fit to be drawn.
+    [[nodiscard]] virtual bool isValid(const HashedName& name) = 0;
+    /// Takes the place of what has the name by now.
+    virtual void upload(const HashedName& name, const DecodedImage& image) = 0;
+    virtual void unload(const HashedName& name) = 0;
+    /// Empty for a name that isn't loaded.
+    [[nodiscard]] virtual Texture find(const HashedName& name) = 0;
 
 protected:
     ~TextureStore() = default;

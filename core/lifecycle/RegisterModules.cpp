@@ -50,6 +50,7 @@
 #include "modules/hud/DayTime.h"
 #include "modules/hud/FPS.h"
 #include "modules/hud/LevelMod.h"
+#include "modules/hud/Minimap.h"
 #include "modules/hud/Ping.h"
 #include "modules/hud/ReachDisplay.h"
 #include "modules/hud/ServerDisplay.h"
@@ -114,6 +115,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<BiomeMod>();
     manager.addModule<LevelMod>();
     manager.addModule<DayTime>();
+    manager.addModule<Minimap>();
     manager.addModule<Clock>();
     manager.addModule<Ping>();
     manager.addModule<BPS>();

@@ -141,7 +141,7 @@ void Game::createWorldObjects(std::int32_t dimensionId) {
     const Heights& heights = dimensionHeights.at(static_cast<std::size_t>(dimensionId));
     dimension->lowerHeight = heights.lower;
     dimension->upperHeight = heights.upper;
-    region = std::make_unique<Region>(*world);
+    region = std::make_unique<Region>(*world, *dimension, *client.player);
     Player& own = *client.player;
     initialise(own, "player");
     listActors();

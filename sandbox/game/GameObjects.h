@@ -6,8 +6,13 @@
 namespace sandbox {
 
 /// Objects of the game that add nothing to what both sides share.
-class GameDimension final : public velmor::Dimension {};
 class GameLevel final : public velmor::Level {};
 class InventoryController final : public velmor::ContainerScreenController {};
+
+class GameDimension final : public velmor::Dimension {
+public:
+    /// How far around the player's chunk there are chunks, in each direction.
+    std::int32_t loadedChunks{16};
+};
 
 } // namespace sandbox

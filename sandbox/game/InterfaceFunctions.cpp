@@ -1,4 +1,4 @@
-// Texts, controls and the chat: bodies of core/host/functions/Interface.inc.
+// Texts, pictures, controls and the chat: bodies of core/host/functions/Interface.inc.
 
 #include "core/host/Items.h"
 #include "core/host/Packets.h"
@@ -6,6 +6,7 @@
 #include "sandbox/entries/PatchSites.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/game/LabelStyle.h"
+#include "sandbox/present/PngFile.h"
 
 #include <array>
 #include <cmath>
@@ -214,6 +215,15 @@ void body_drawControlText(UiControl* control, UiRenderContext* /*context*/, void
         place.y += (own.size.y - sandbox::lineHeight) / 2;
     }
     game.label(own.text, place, {});
+}
+
+bool body_decodeImage(DecodedImage* result, const std::vector<std::uint8_t>* file, std::int32_t channels) {
+    constexpr std::int32_t known = 4;
+    auto image = channels == known ? sandbox::decodePng(*file) : std::nullopt;
+    if (image) {
+        *result = {image->width, image->height, known, std::move(image->pixels)};
+    }
+    return image.has_value();
 }
 
 bool body_cursorIsHidden(GameClient* /*gameClient*/) {

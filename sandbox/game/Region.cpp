@@ -1,8 +1,26 @@
 #include "sandbox/game/Region.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace sandbox {
+namespace {
+
+velmor::ChunkPosition chunkOf(const velmor::BlockPosition& block) {
+    return {velmor::chunkOf(block.x), velmor::chunkOf(block.z)};
+}
+
+} // namespace
+
+bool Region::isLoaded(velmor::ChunkPosition chunk) const {
+    const velmor::ChunkPosition middle = velmor::chunkAt(player_.state.position);
+    return std::max(std::abs(chunk.x - middle.x), std::abs(chunk.z - middle.z)) <= dimension_.loadedChunks;
+}
 
 const velmor::BlockRecord* Region::getBlock(const velmor::BlockPosition& position) {
+    if (!isLoaded(chunkOf(position))) {
+        return nullptr;
+    }
     const Block block = world_.blockAt(position.x, position.y, position.z);
     velmor::BlockRecord& record = blocks_[block];
     if (record.name.empty()) {
@@ -14,6 +32,9 @@ const velmor::BlockRecord* Region::getBlock(const velmor::BlockPosition& positio
 }
 
 const velmor::BiomeRecord* Region::getBiome(const velmor::BlockPosition& position) {
+    if (!isLoaded(chunkOf(position))) {
+        return nullptr;
+    }
     const Biome& biome = world_.biomeAt(position.x, position.z);
     velmor::BiomeRecord& record = biomes_[biome.name];
     if (record.name.empty()) {

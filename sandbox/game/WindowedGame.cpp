@@ -83,6 +83,7 @@ int playInWindow(const GameSetup& setup, const std::string& clientPath) {
     }
     Presenter presenter(setup.fonts);
     Game game(setup);
+    presenter.setTextureSource([&](const std::string& name) { return game.renderer.textures.picture(name); });
     services::setClipboardSink(Window::setClipboard);
     game.onPresent = [&] {
         DrawList picture = game.renderer.list;

@@ -8,6 +8,7 @@
 #include "sandbox/entries/PatchSites.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/game/Orientation.h"
+#include "sandbox/world/MapColors.h"
 #include "sandbox/world/WorldOps.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ Vec3 between(Vec3 from, Vec3 to, float part) {
 
 void setUpCamera(Game& game) {
     auto* const options = game.client.getOptions();
-    const velmor::LocalPlayer& player = *game.player();
+    velmor::LocalPlayer& player = *game.player();
     sandbox::Camera& camera = game.camera = sandbox::Camera{};
     sandbox::ViewRecord& view = game.view;
     const float partialTick = game.partialTick();
@@ -301,6 +302,22 @@ void body_turnView(CameraRecord* /*camera*/, const Vec2* delta) {
     addTurn(&rotation, &turn);
     player.rotation.pitch = std::clamp(rotation.x, -90.0F, 90.0F);
     player.rotation.yaw = std::remainder(rotation.y, 360.0F);
+}
+
+void body_sampleMapColors(BlockRegion* region, std::int32_t /*detail*/, const BlockPosition* from,
+                          const BlockPosition* /*to*/, std::int32_t width, std::int32_t depth,
+                          std::vector<MapColor>* colors) {
+    const auto& own = static_cast<const sandbox::Region&>(*region);
+    const std::int32_t west = from->x - width / 2;
+    const std::int32_t north = from->z - depth / 2;
+    for (std::int32_t i = 0; i < width * depth; ++i) {
+        const std::int32_t x = west + i % width;
+        const std::int32_t z = north + i / width;
+        const auto color = own.isLoaded({chunkOf(x), chunkOf(z)}) ? sandbox::mapColor(own.world(), x, z) : std::nullopt;
+        if (color) {
+            (*colors)[static_cast<std::size_t>(i)] = {*color, 1};
+        }
+    }
 }
 
 Color* body_hurtOverlayColor(Color* result, Actor* actor) {

@@ -4,6 +4,7 @@
 #include "sandbox/present/ItemIcons.h"
 #include "sandbox/world/BlockTextures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -100,6 +101,17 @@ Image arrowHead() {
     return icon.finish();
 }
 
+/// Four by four signs, of which the first one is the player's.
+Image mapIcons() {
+    constexpr int signsPerRow = 4;
+    const Image first = arrowHead();
+    Image image{signsPerRow * iconEdge, signsPerRow * iconEdge};
+    for (int y = 0; y < iconEdge; ++y) {
+        std::copy_n(first.at(0, y), iconEdge * 4, image.at(0, y));
+    }
+    return image;
+}
+
 Image fire() {
     Image image{iconEdge, iconEdge};
     for (int y = 0; y < iconEdge; ++y) {
@@ -163,7 +175,7 @@ std::optional<Image> builtInTexture(std::string_view name) {
     }
     return has("empty_armor_slot") ? emptySlot(file)
            : has("map_background") ? mapPaper()
-           : has("map_icons")      ? arrowHead()
+           : has("map_icons")      ? mapIcons()
            : has("cross_hair")     ? crossHair()
            : has("paper_doll")     ? doll()
            : has("background")     ? plain(0x202028, 160)

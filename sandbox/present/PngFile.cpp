@@ -14,6 +14,20 @@ png_image emptyPng() {
     return png;
 }
 
+/// What a read of that header has begun on.
+std::optional<Image> finishRead(png_image& png, bool hasBegun) {
+    std::optional<Image> image;
+    if (hasBegun && png.width <= maxPictureEdge && png.height <= maxPictureEdge) {
+        png.format = PNG_FORMAT_RGBA;
+        image.emplace(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr) == 0) {
+            image.reset();
+        }
+    }
+    png_image_free(&png);
+    return image;
+}
+
 } // namespace
 
 std::optional<Image> readPng(const std::filesystem::path& path) {
@@ -23,17 +37,12 @@ std::optional<Image> readPng(const std::filesystem::path& path) {
         return std::nullopt;
     }
     png_image png = emptyPng();
-    std::optional<Image> image;
-    if (png_image_begin_read_from_file(&png, path.c_str()) != 0 && png.width <= maxPictureEdge &&
-        png.height <= maxPictureEdge) {
-        png.format = PNG_FORMAT_RGBA;
-        image.emplace(static_cast<int>(png.width), static_cast<int>(png.height));
-        if (png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr) == 0) {
-            image.reset();
-        }
-    }
-    png_image_free(&png);
-    return image;
+    return finishRead(png, png_image_begin_read_from_file(&png, path.c_str()) != 0);
+}
+
+std::optional<Image> decodePng(std::span<const std::uint8_t> file) {
+    png_image png = emptyPng();
+    return finishRead(png, png_image_begin_read_from_memory(&png, file.data(), file.size()) != 0);
 }
 
 bool writePng(const std::filesystem::path& path, const Image& image, std::string& error) {

@@ -1,6 +1,7 @@
 #include "sandbox/script/GameCode.h"
 
 #include "sandbox/entries/Entries.h"
+#include "sandbox/script/Json.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,13 +66,7 @@ GameCode::GameCode() {
 std::vector<GameCode::Site> GameCode::sites() const {
     std::vector<Site> result;
     for (const Stretch& site : sites_) {
-        std::string hex;
-        for (std::size_t i = 0; i < site.bytes.size(); ++i) {
-            static constexpr char digits[] = "0123456789abcdef";
-            const auto byte = std::to_integer<unsigned>(site.place[i]);
-            hex += {digits[byte >> 4], digits[byte & 15]};
-        }
-        result.push_back({site.role, hex, site.isOriginal()});
+        result.push_back({site.role, inHex({site.place, site.bytes.size()}), site.isOriginal()});
     }
     return result;
 }

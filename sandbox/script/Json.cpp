@@ -37,4 +37,15 @@ Json toJson(const velmor::Matrix4& value) {
     return numbers;
 }
 
+std::string inHex(std::span<const std::byte> bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const std::byte each : bytes) {
+        const auto byte = std::to_integer<unsigned>(each);
+        hex += {digits[byte >> 4], digits[byte & 15]};
+    }
+    return hex;
+}
+
 } // namespace sandbox

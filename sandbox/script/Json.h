@@ -3,6 +3,10 @@
 #include "core/host/Geometry.h"
 #include "sandbox/PrintJson.h"
 
+#include <cstddef>
+#include <span>
+#include <string>
+
 namespace sandbox {
 
 using Json = nlohmann::ordered_json;
@@ -13,5 +17,8 @@ using Json = nlohmann::ordered_json;
 [[nodiscard]] Json toJson(const velmor::Vec3& value);
 [[nodiscard]] Json toJson(const velmor::Color& value);
 [[nodiscard]] Json toJson(const velmor::Matrix4& value);
+
+/// Two digits a byte, in small letters.
+[[nodiscard]] std::string inHex(std::span<const std::byte> bytes);
 
 } // namespace sandbox

@@ -4,6 +4,7 @@
 #include "sandbox/game/Game.h"
 #include "sandbox/script/GameCode.h"
 
+#include <span>
 #include <utility>
 
 namespace sandbox {
@@ -197,6 +198,19 @@ Json takeSent(Game& game) {
 Json describeControls(const Game& game) {
     const Screen& screen = game.topScreen == nullptr ? *game.baseScreen : *game.topScreen;
     return {{"screen", screen.name}, {"root", describeControl(static_cast<const Control&>(*screen.root))}};
+}
+
+Json describeTextures(const Textures& textures) {
+    Json list = Json::array();
+    for (const auto& [hash, upload] : textures.uploads()) {
+        if (upload.image != nullptr) {
+            list.push_back({{"name", upload.name},
+                            {"size", {upload.image->width, upload.image->height}},
+                            {"uploads", upload.count},
+                            {"pixels", inHex(std::as_bytes(std::span(upload.image->pixels)))}});
+        }
+    }
+    return {{"textures", std::move(list)}};
 }
 
 Json describeCode(const GameCode& code) {

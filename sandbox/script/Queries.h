@@ -5,6 +5,7 @@
 namespace sandbox {
 
 class Game;
+class Textures;
 struct DrawList;
 class GameCode;
 
@@ -18,6 +19,8 @@ class GameCode;
 [[nodiscard]] Json takeSent(Game& game);
 /// The tree of the screen on top.
 [[nodiscard]] Json describeControls(const Game& game);
+/// The pictures that were uploaded under a name and are still loaded.
+[[nodiscard]] Json describeTextures(const Textures& textures);
 [[nodiscard]] Json describeCode(const GameCode& code);
 
 } // namespace sandbox

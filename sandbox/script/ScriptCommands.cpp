@@ -80,8 +80,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
         {"attack", "ID", "the player attacks an actor", &ScriptRunner::attack},
         {"sound", "event|level ID X Y Z [global] | at NAME X Y Z | ui NAME",
          "one of the game's four ways to play a sound; a global one is heard everywhere", &ScriptRunner::sound},
-        {"query", "frame|view|input|code|chat|sent|controls|clipboard|audio", "tells what the game drew, knows or got",
-         &ScriptRunner::query},
+        {"query", "frame|view|input|code|chat|sent|controls|textures|clipboard|audio",
+         "tells what the game drew, knows or got", &ScriptRunner::query},
         {"shot", "FILE.png", "writes the last frame as a picture", &ScriptRunner::shot},
         {"quit", "", "ends the script", &ScriptRunner::quit},
     };
@@ -457,8 +457,8 @@ Json ScriptRunner::sound(Arguments& arguments) {
 }
 
 Json ScriptRunner::query(Arguments& arguments) {
-    const std::size_t subject =
-        arguments.choice({"frame", "view", "input", "code", "chat", "sent", "controls", "clipboard", "audio"});
+    const std::size_t subject = arguments.choice(
+        {"frame", "view", "input", "code", "chat", "sent", "controls", "textures", "clipboard", "audio"});
     arguments.end();
     switch (subject) {
     case 0:
@@ -476,6 +476,8 @@ Json ScriptRunner::query(Arguments& arguments) {
     case 6:
         return describeControls(game_);
     case 7:
+        return describeTextures(game_.renderer.textures);
+    case 8:
         return {{"text", services::clipboardText()}};
     default:
         return {{"playing", nullptr}, {"volume", 0}, {"paused", false}};

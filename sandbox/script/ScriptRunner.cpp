@@ -42,6 +42,7 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::showIn(std::unique_ptr<ScriptWindow> window) {
     window_ = std::move(window);
+    showUploads(window_->presenter());
 }
 
 std::string ScriptRunner::execute(const std::string& line) {
@@ -97,8 +98,13 @@ Presenter& ScriptRunner::presenter() {
         if (offscreen_ == nullptr) {
             throw ScriptError(error);
         }
+        showUploads(*offscreen_);
     }
     return *offscreen_;
+}
+
+void ScriptRunner::showUploads(Presenter& presenter) const {
+    presenter.setTextureSource([this](const std::string& name) { return game_.renderer.textures.picture(name); });
 }
 
 void ScriptRunner::writePicture(const std::string& path) {

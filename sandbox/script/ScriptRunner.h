@@ -75,6 +75,8 @@ private:
     void writePicture(const std::string& path);
     [[nodiscard]] DrawList picture() const;
     [[nodiscard]] Presenter& presenter();
+    /// Lets it know the pictures that the game has in memory.
+    void showUploads(Presenter& presenter) const;
     [[nodiscard]] Json chatBoxAnswer() const;
 
     GameCode code_;

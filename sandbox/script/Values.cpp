@@ -37,9 +37,13 @@ Player& ownPlayer(Game& game) {
     return *game.client.player;
 }
 
-velmor::Weather& weather(Game& game) {
+GameDimension& dimension(Game& game) {
     (void)ownPlayer(game);
-    return game.dimension->weather;
+    return *game.dimension;
+}
+
+velmor::Weather& weather(Game& game) {
+    return dimension(game).weather;
 }
 
 velmor::Level& level(Game& game) {
@@ -385,6 +389,8 @@ const std::vector<ScriptValue>& scriptValues() {
         INTEGER_VALUE("level.time", "ticks since the world began", level(g).time, 0, anyInteger),
         NUMBER_VALUE("dimension.rainLevel", "how hard it rains", weather(g).rainLevel, 0, 1),
         NUMBER_VALUE("dimension.lightningLevel", "how hard it thunders", weather(g).lightningLevel, 0, 1),
+        INTEGER_VALUE("dimension.loadedChunks", "chunks that are loaded around the player's own, to each side",
+                      dimension(g).loadedChunks, -1, 64),
         INTEGER_VALUE("server.ping", "milliseconds of the last round trip; -1: not connected", g.sender.peer.lastPing,
                       -1, anyInteger),
         TEXT_VALUE("server.numericAddress", "what the server's address came to", g.sender.connection->numericAddress),

@@ -31,14 +31,6 @@ std::int32_t wrapped(std::int32_t heading) {
     return rest < 0 ? rest + fullTurn : rest;
 }
 
-/// Where the player is in this frame, between two ticks.
-Vec2 horizontalPlace(const ActorState& state) {
-    const Vec3& from = state.previousPosition;
-    const Vec3& to = state.position;
-    const float part = getFrameAlpha();
-    return {from.x + (to.x - from.x) * part, from.z + (to.z - from.z) * part};
-}
-
 /// Only ASCII: half of a longer character must not change.
 void appendUpperCase(std::string& text, std::string_view name) {
     for (const char letter : name) {
@@ -110,9 +102,9 @@ void Compass::takeBearings(const WaypointStore::Map& waypoints, const LocalPlaye
         return;
     }
     const std::int32_t own = player.dimension == nullptr ? 0 : player.dimension->id;
-    const Vec2 place = horizontalPlace(player.state);
+    const Vec3& place = player.state.renderPosition;
     for (const auto& [name, waypoint] : waypoints) {
-        const float turn = std::atan2(waypoint.position.x - place.x, waypoint.position.z - place.y) * degreesPerRadian;
+        const float turn = std::atan2(waypoint.position.x - place.x, waypoint.position.z - place.z) * degreesPerRadian;
         if (waypoint.dimension == own && std::isfinite(turn)) {
             bearings_.push_back({wrapped(static_cast<std::int32_t>(std::lround(180 - turn))), &name});
         }

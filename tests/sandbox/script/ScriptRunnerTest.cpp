@@ -15,7 +15,8 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
     script("query input");
     const auto everything = [&] {
         std::string state;
-        for (const char* const subject : {"frame", "view", "input", "chat", "sent", "controls", "code", "clipboard"}) {
+        for (const char* const subject :
+             {"frame", "view", "input", "chat", "sent", "controls", "textures", "code", "clipboard"}) {
             state += script.raw(std::string("query ") + subject) + "\n";
         }
         for (const ScriptValue& value : scriptValues()) {
