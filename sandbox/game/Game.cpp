@@ -74,8 +74,7 @@ velmor::ActorSize sizeOf(const std::string& type) {
     if (type == lightningType) {
         return {0, 0, smallEyeHeight};
     }
-    const bool isSmall = type == "item" || isProjectile(type);
-    return isSmall ? velmor::ActorSize{0.25F, 0.25F, smallEyeHeight} : figureSize(type);
+    return type == "item" ? velmor::ActorSize{0.25F, 0.25F, smallEyeHeight} : figureSize(type);
 }
 
 /// The lowest height of a dimension and the one above it.

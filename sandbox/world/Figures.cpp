@@ -153,6 +153,9 @@ velmor::ActorSize figureSize(std::string_view type) {
         return {1, 1, 0.48F};
     case Shape::Bird:
         return {0.4F, 0.9F, 0.75F};
+    case Shape::Dart:
+    case Shape::Ball:
+        return {0.25F, 0.25F, 0.13F};
     }
     return {};
 }
