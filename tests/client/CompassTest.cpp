@@ -204,7 +204,10 @@ TEST_F(CompassTest, NamesOfWaypointsStandBelowEachOtherWhereTheyWouldOverlap) {
     auto& state = sandbox::game().player()->state;
     state.position.x -= 100;
     run("run 1 1");
-    EXPECT_EQ(label("LONE").x, 320 + 54) << "as seen from where he was a tick ago, on his way";
+    const float onTheWay = label("LONE").x;
+    state.previousPosition = state.position;
+    run("run 1 1");
+    EXPECT_TRUE(label("LONE").x < onTheWay && onTheWay < 320 + 54) << "as seen from where he is drawn";
     run("dimension 1");
     look(-20);
     EXPECT_THAT(row(36), IsEmpty());

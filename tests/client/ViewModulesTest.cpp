@@ -248,5 +248,23 @@ TEST_F(ViewModulesTest, NameTagsLookAsTheyAreWanted) {
     EXPECT_EQ(codeState().at("text"), true);
 }
 
+TEST_F(ViewModulesTest, WorldsComeAndGoWithEverythingOn) {
+    startInWorld();
+    switchAllOn();
+    for (const char* const way : {"world leave\nrun 3\nworld enter", "world leave\nworld enter", "dimension 1",
+                                  "server play.example.net", "dimension 0"}) {
+        play("spawn pig 2 75 5 hurtTime=50\nspawn arrow 1 75 5\nspawn tnt 3 75 5\nspawn item 2 75 6 "
+             "item=\"stone\"\nrun 2");
+        play(std::string(way) + "\nrun 3");
+    }
+    play("world leave\nrun 2");
+    eject();
+    EXPECT_EQ(codeState().at("text"), true);
+    for (const int option : {318, 319, 320, 321, 322, 323}) {
+        EXPECT_EQ(run("get options." + std::to_string(option)).at("value"), false);
+    }
+    EXPECT_TRUE(run("query textures").at("textures").empty());
+}
+
 } // namespace
 } // namespace velmor::test

@@ -46,7 +46,8 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
         {"set",
          R"(player.height 2|player.hurtTime 1.5|player.hurtTime "7"|level.time|game.version [1,2,3]|input.mode 3)"},
         {"set player.position", "[1,2]|[1,2,1e999]|[1,2,1e39]"},
-        {"set", "options.49 true|options.49 1e39|options.1000 1|options. 1|window.size [0,0]"},
+        {"set", "options.49 true|options.49 1e39|options.1000 1|options. 1|options.49.width 1|options.38.locked "
+                "1|actors.1.onGround true|actors.99.onGround true|window.size [0,0]"},
         {"get", "|nothing"},
         {"spawn", "|zombie 1 2|zombie 1 2 3 size=4|zombie 1 2 3 hurtTime=true|zombie 1 2 3 abilities=[6]|player 1 2 3 "
                   "abilities=[32]|zombie 1 2 3 width=-1|"
