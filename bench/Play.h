@@ -27,14 +27,21 @@ public:
 
     /// Loads the client, with all modules but its menu on or off.
     void loadClient(Modules modules) {
+        loadClient([modules](const std::string& name, nlohmann::json& module) {
+            module["enabled"] = modules == Modules::On && name != "ClickGui";
+        });
+    }
+    /// Loads it with what `change(name, module)` makes of each module of its config.
+    template <typename Change>
+    void loadClient(const Change& change) {
         run(std::string("client ") + VELMOR_LIBRARY);
         run("client wait");
         run("chat .config save");
         const auto file = folder_ / "RoamingState" / "Velmor" / "Configs" / "default.conf";
         auto config = nlohmann::json::parse(velmor::test::readFile(file));
         for (const auto& [name, module] : config.items()) {
-            if (module.is_object() && name != "ClickGui") {
-                module["enabled"] = modules == Modules::On;
+            if (module.is_object()) {
+                change(name, module);
             }
         }
         velmor::test::writeFile(file, config.dump());
