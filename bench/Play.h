@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ enum class Modules { Off, On };
 class Play {
 public:
     Play() {
+        // Or the heap's end would go back to the system and come again in every frame, unless something lies behind it.
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
         std::filesystem::create_directory(folder_ / "LocalState");
         setenv("LOCALAPPDATA", (folder_ / "LocalState").c_str(), 1);
         runner_.emplace(sandbox::GameSetup{});
