@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Relaxed.h"
+#include "core/host/Geometry.h"
 
 #include <array>
 #include <cstddef>
@@ -23,9 +24,20 @@ struct InputState {
     /// Left and right: now, and at the event before.
     std::array<bool, 2> triggerDown{};
     std::array<bool, 2> triggerWasDown{};
+    /// Left and right: where they are, from -1 to 1 if nobody multiplies that.
+    std::array<Vec2, 2> sticks{};
 };
 
 extern InputState inputState;
+
+/// Nothing happens for a stick that isn't one of the two.
+inline void noteStick(std::int32_t stick, Vec2 place) {
+    if (stick == 0 || stick == 1) {
+        Vec2& kept = inputState.sticks[static_cast<std::size_t>(stick)];
+        writeRelaxed(kept.x, place.x);
+        writeRelaxed(kept.y, place.y);
+    }
+}
 
 /// How the game's own mappings number an input: a key by its virtual-key code, a gamepad button by its number, and a
 /// mouse button or a trigger, according to the input mode, by its number and this.

@@ -187,7 +187,10 @@ void Module::load(const nlohmann::json& config) {
 }
 
 void Module::read(const nlohmann::json& config) {
-    const auto stored = config.find(getDisplayName());
+    auto stored = config.find(getDisplayName());
+    if (stored == config.end()) {
+        stored = config.find(getFormerName());
+    }
     if (stored == config.end() || stored->is_null()) {
         reset();
         return;

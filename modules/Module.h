@@ -39,6 +39,8 @@ public:
     /// The name on the pages, in messages and in the config file; never changes.
     [[nodiscard]] virtual std::string_view getDisplayName() const { return getName(); }
     [[nodiscard]] virtual std::string_view getListName() const { return getDisplayName(); }
+    /// The name in files of older versions; empty if it is the same.
+    [[nodiscard]] virtual std::string_view getFormerName() const { return {}; }
     /// A key code, see modules/KeyCode.h.
     [[nodiscard]] virtual std::int32_t getKey() const;
     virtual void setKey(std::int32_t newKey);

@@ -7,9 +7,11 @@
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/KeyMappingAccess.h"
+#include "modules/FindModule.h"
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleManager.h"
+#include "modules/gameplay/input/StickSensitivity.h"
 #include "ui/menu/ClickGuiInput.h"
 
 #include <array>
@@ -112,9 +114,32 @@ void detourGamepadTrigger(void* device, GamepadTriggerEvent* event) {
     handOn(device, event);
 }
 
+void detourGamepadStick(void* device, GamepadStickEvent* event) {
+    constexpr std::int32_t moved = 1;
+    constexpr std::int32_t letGo = 2;
+    auto* const handOn = trampoline<game::gamepadStickEvent>();
+    if (const StickSensitivity* const module = findEnabled<StickSensitivity>()) {
+        const Vec2& factors = module->factors(event->stick);
+        event->x *= factors.x;
+        event->y *= factors.y;
+    }
+    noteStick(event->stick, {event->x, event->y});
+    if (!isMenuOpen() || event->state == letGo) {
+        handOn(device, event);
+        return;
+    }
+    const Vec2 place{std::exchange(event->x, 0.0F), std::exchange(event->y, 0.0F)};
+    event->state = letGo;
+    handOn(device, event);
+    event->state = moved;
+    event->x = place.x;
+    event->y = place.y;
+}
+
 } // namespace
 
 void installGamepadDetours() {
+    installHook<game::gamepadStickEvent, detourGamepadStick>();
     installHook<game::gamepadButtonEvent, detourGamepadButton>();
     installHook<game::gamepadTriggerEvent, detourGamepadTrigger>();
 }

@@ -4,10 +4,12 @@
 #include "core/detours/GameHook.h"
 #include "core/detours/InputRouting.h"
 #include "core/host/GameFunctions.h"
+#include "modules/FindModule.h"
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleId.h"
 #include "modules/ModuleManager.h"
+#include "modules/gameplay/input/NullMovement.h"
 #include "ui/menu/ClickGuiInput.h"
 
 namespace velmor {
@@ -46,6 +48,10 @@ bool routeKey(std::int32_t key, bool pressed) {
         moduleManager().fireKeybindKey(key, pressed && inPlay);
     }
     clickGuiKey(key, pressed, &cancel);
+    const NullMovement* const movement = findEnabled<NullMovement>();
+    if (movement != nullptr && isMouseGrabbed() && !isMenuOpen()) {
+        movement->followKey(key, pressed, &cancel, trampoline<game::keyEvent>());
+    }
     return !cancel;
 }
 

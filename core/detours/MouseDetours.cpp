@@ -6,9 +6,12 @@
 #include "core/detours/InputRouting.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/InputEvents.h"
+#include "modules/FindModule.h"
 #include "modules/InputState.h"
 #include "modules/KeyCode.h"
 #include "modules/ModuleManager.h"
+#include "modules/gameplay/input/CPSLimiter.h"
+#include "modules/gameplay/input/DCPrevent.h"
 #include "ui/Pointer.h"
 #include "ui/menu/ClickGuiInput.h"
 #include "ui/menu/HudEditor.h"
@@ -50,6 +53,17 @@ void noteClick(const MouseEvent& event) {
     }
 }
 
+/// Whether a click of the play comes too soon after another.
+bool isDropped(const MouseEvent& event) {
+    const auto blocks = [&](auto* module) {
+        return module != nullptr && (event.button == mouseButton::left    ? module->blocksLeft()
+                                     : event.button == mouseButton::right ? module->blocksRight()
+                                                                          : false);
+    };
+    return event.isDown() && isMouseGrabbed() &&
+           (blocks(findEnabled<CPSLimiter>()) || blocks(findEnabled<DCPrevent>()));
+}
+
 void giveToMenu(const MouseEvent& event) {
     if (event.button == mouseButton::wheel) {
         clickGuiScroll(event.pressed > 0);
@@ -74,7 +88,10 @@ bool routeMouse(const MouseEvent& event) {
         return true;
     }
     noteMouse(event);
-    noteClick(event);
+    const bool dropped = isDropped(event);
+    if (!dropped) {
+        noteClick(event);
+    }
     if (event.index && !event.isDown()) {
         // Whatever page the menu is on by now: no element stays held.
         editorMouseUp(event.button);
@@ -84,7 +101,7 @@ bool routeMouse(const MouseEvent& event) {
         giveToMenu(event);
         return event.button == mouseButton::move;
     }
-    bool cancel = false;
+    bool cancel = dropped;
     if (event.button == mouseButton::wheel) {
         moduleManager().fireScroll(event.pressed > 0, &cancel);
     }

@@ -25,6 +25,11 @@ struct MoveInputComponent {
     bool sneak{};
     bool sprint{};
     bool jump{};
+    // Whether the keys of these three count as held. The game writes them when a key goes down or up, and moves by
+    // them.
+    bool sneakHeld{};
+    bool sprintHeld{};
+    bool jumpHeld{};
     bool forward{};
     bool backward{};
     bool left{};

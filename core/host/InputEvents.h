@@ -22,6 +22,8 @@ struct GamepadButtonEvent {
 struct GamepadStickEvent {
     /// 0 left, 1 right.
     std::int32_t stick{};
+    /// 1: it was moved; 2: it is to count as let go.
+    std::int32_t state{};
     /// Each from -1 to 1.
     float x{};
     float y{};

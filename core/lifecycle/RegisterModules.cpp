@@ -14,7 +14,15 @@
 #include "modules/gameplay/chat/MessageLogger.h"
 #include "modules/gameplay/chat/Nick.h"
 #include "modules/gameplay/chat/NoFilter.h"
+#include "modules/gameplay/input/AutoJump.h"
+#include "modules/gameplay/input/AutoSneak.h"
+#include "modules/gameplay/input/AutoSprint.h"
+#include "modules/gameplay/input/CPSLimiter.h"
+#include "modules/gameplay/input/DCPrevent.h"
+#include "modules/gameplay/input/NullMovement.h"
+#include "modules/gameplay/input/StickSensitivity.h"
 #include "modules/gameplay/input/TextHotkey.h"
+#include "modules/gameplay/input/Twerk.h"
 #include "modules/gameplay/items/GlintColor.h"
 #include "modules/gameplay/items/ItemPhysics.h"
 #include "modules/gameplay/items/ProjectileScaler.h"
@@ -64,6 +72,7 @@ namespace velmor {
 
 void registerModules(ModuleManager& manager) {
     manager.addModule<ProjectileScaler>();
+    manager.addModule<StickSensitivity>();
     manager.addModule<CinematicCamera>();
     manager.addModule<CustomCrosshair>();
     manager.addModule<GuiScaleChanger>();
@@ -75,15 +84,20 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<BlockOutline>();
     manager.addModule<BlockOverlay>();
     manager.addModule<ChunkBorders>();
+    manager.addModule<NullMovement>();
     manager.addModule<ClickGuiMod>();
     manager.addModule<DeathLogger>();
     manager.addModule<ItemPhysics>();
     manager.addModule<TimeChanger>();
+    manager.addModule<AutoSprint>();
+    manager.addModule<CPSLimiter>();
     manager.addModule<FOVChanger>();
     manager.addModule<FullBright>();
     manager.addModule<GlintColor>();
     manager.addModule<SlimeChunk>();
     manager.addModule<TextHotkey>();
+    manager.addModule<AutoSneak>();
+    manager.addModule<DCPrevent>();
     manager.addModule<HurtColor>();
     manager.addModule<NightMode>();
     manager.addModule<NoHurtcam>();
@@ -91,6 +105,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<ViewModel>();
     manager.addModule<Waypoints>();
     manager.addModule<AntiSpam>();
+    manager.addModule<AutoJump>();
     manager.addModule<FogColor>();
     manager.addModule<Freelook>();
     manager.addModule<NoFilter>();
@@ -103,6 +118,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Hitbox>();
     manager.addModule<LowBob>();
     manager.addModule<Swing>();
+    manager.addModule<Twerk>();
     manager.addModule<Waila>();
     manager.addModule<Nick>();
     manager.addModule<Zoom>();

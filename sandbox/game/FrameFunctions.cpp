@@ -13,6 +13,7 @@ namespace {
 
 using sandbox::Control;
 using sandbox::Game;
+using sandbox::HeldKeys;
 using sandbox::Screen;
 using sandbox::Vec2;
 
@@ -60,6 +61,13 @@ void drawTree(Game& game, Control& control, Vec2 origin, bool shown, velmor::UiR
     }
 }
 
+/// Writes a flag only when its key's state is another one: who else sets it in between has his way.
+void follow(bool& flag, bool& known, bool isHeld) {
+    if (isHeld != known) {
+        flag = known = isHeld;
+    }
+}
+
 } // namespace
 
 namespace velmor {
@@ -98,9 +106,13 @@ void* body_updateMoveInput(void* input, void* /*player*/) {
     move.backward = held("key.back") || stick.y < -edge;
     move.left = held("key.left") || stick.x < -edge;
     move.right = held("key.right") || stick.x > edge;
-    move.jump = held("key.jump");
-    move.sneak = held("key.sneak");
-    move.sprint = held("key.sprint");
+    HeldKeys& known = game.client.player->heldKeys;
+    follow(move.jumpHeld, known.jump, held("key.jump"));
+    follow(move.sneakHeld, known.sneak, held("key.sneak"));
+    follow(move.sprintHeld, known.sprint, held("key.sprint"));
+    move.jump = move.jumpHeld;
+    move.sneak = move.sneakHeld;
+    move.sprint = move.sprintHeld;
     return nullptr;
 }
 

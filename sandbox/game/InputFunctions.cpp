@@ -162,7 +162,7 @@ extern "C" {
 
 void body_keyEvent(std::int32_t key, bool pressed) {
     Game& game = sandbox::game();
-    game.input.push_back({"key", key, pressed, 0, 0});
+    game.input.push_back({"key", key, pressed, 0, 0, 0});
     game.client.inputMode = InputMode::KeyboardAndMouse;
     const bool wasHeld = game.heldKeys.count(key) != 0;
     if (!pressed) {
@@ -188,7 +188,7 @@ void body_mouseEvent(void* /*device*/, std::int8_t button, std::int8_t pressed, 
     const bool inPlay = game.main.mouseGrabbed && game.isInWorld();
     const bool moves = button == mouseButton::move;
     const char* const kind = moves ? "move" : button == mouseButton::wheel ? "wheel" : "mouse";
-    game.input.push_back({kind, button, pressed > 0, static_cast<float>(x), static_cast<float>(y)});
+    game.input.push_back({kind, button, pressed > 0, static_cast<float>(x), static_cast<float>(y), 0});
     game.client.inputMode = InputMode::KeyboardAndMouse;
     if (moves) {
         game.client.cursorPosition = {static_cast<float>(x), static_cast<float>(y)};
@@ -212,7 +212,7 @@ void body_mouseEvent(void* /*device*/, std::int8_t button, std::int8_t pressed, 
 
 void body_gamepadButtonEvent(void* /*device*/, GamepadButtonEvent* event) {
     Game& game = sandbox::game();
-    game.input.push_back({"button", event->button, event->state != 0, 0, 0});
+    game.input.push_back({"button", event->button, event->state != 0, 0, 0, 0});
     game.client.inputMode = InputMode::Gamepad;
     if (event->state != 0) {
         game.heldPadButtons.insert(event->button);
@@ -223,14 +223,14 @@ void body_gamepadButtonEvent(void* /*device*/, GamepadButtonEvent* event) {
 
 void body_gamepadStickEvent(void* /*device*/, GamepadStickEvent* event) {
     Game& game = sandbox::game();
-    game.input.push_back({"stick", event->stick, false, event->x, event->y});
+    game.input.push_back({"stick", event->stick, false, event->x, event->y, event->state});
     game.client.inputMode = InputMode::Gamepad;
-    game.sticks[event->stick == 0 ? 0 : 1] = {event->x, event->y};
+    game.sticks[event->stick == 0 ? 0 : 1] = event->state == 2 ? Vec2{} : Vec2{event->x, event->y};
 }
 
 void body_gamepadTriggerEvent(void* /*device*/, GamepadTriggerEvent* event) {
     Game& game = sandbox::game();
-    game.input.push_back({"trigger", event->trigger, event->value > 0, event->value, 0});
+    game.input.push_back({"trigger", event->trigger, event->value > 0, event->value, 0, 0});
     game.client.inputMode = InputMode::Gamepad;
 }
 

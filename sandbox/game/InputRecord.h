@@ -15,6 +15,8 @@ struct InputEvent {
     /// Pointer in window pixels, or a stick's place; a trigger's value is in `x`.
     float x{};
     float y{};
+    /// Of a stick.
+    std::int32_t state{};
 };
 
 /// The events since somebody last asked.

@@ -9,6 +9,13 @@
 
 namespace sandbox {
 
+/// Keys of the three flags of the movement, as they were last seen.
+struct HeldKeys {
+    bool jump{};
+    bool sneak{};
+    bool sprint{};
+};
+
 /// The user's own actor. Its table of virtual functions is a symbol that the game's entries name.
 class Player final : public velmor::LocalPlayer {
 public:
@@ -26,6 +33,7 @@ public:
     std::uint16_t headBlock{};
     /// What the movement goes by; never null while the player is in a world.
     velmor::MoveInputComponent* moveInput{};
+    HeldKeys heldKeys;
     /// Blocks walked, for the bob and the steps.
     float walked{};
     /// Of the swing of the hand; 0 at rest.

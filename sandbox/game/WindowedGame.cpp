@@ -46,7 +46,7 @@ public:
     }
 
     void onGamepadStick(int stick, float x, float y) override {
-        velmor::GamepadStickEvent event{stick, x, y};
+        velmor::GamepadStickEvent event{stick, 1, x, y};
         velmor::game_gamepadStickEvent(nullptr, &event);
     }
 

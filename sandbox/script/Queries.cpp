@@ -173,6 +173,9 @@ Json takeInput(Game& game) {
                           {"down", event.down},
                           {"x", toJson(event.x)},
                           {"y", toJson(event.y)}});
+        if (event.kind == "stick") {
+            events.back()["state"] = event.state;
+        }
     }
     return {{"events", std::move(events)}};
 }

@@ -194,7 +194,7 @@ Json ScriptRunner::pad(Arguments& arguments) {
         arguments.end();
         velmor::game_gamepadTriggerEvent(nullptr, &event);
     } else {
-        velmor::GamepadStickEvent event{arguments.integer(0, 1), 0, 0};
+        velmor::GamepadStickEvent event{arguments.integer(0, 1), 1, 0, 0};
         event.x = static_cast<float>(arguments.number(-1, 1));
         event.y = static_cast<float>(arguments.number(-1, 1));
         arguments.end();

@@ -366,6 +366,12 @@ const std::vector<ScriptValue>& scriptValues() {
         {"player.rotation", "2 numbers", "pitch and yaw in degrees", setRotation, getRotation},
         INTEGER_VALUE("player.hurtTime", "ticks that the player is still shown as hurt", ownPlayer(g).hurtTime, 0,
                       1000),
+        {"player.jumpHeld", "bool, to be read", "the jump key counts as held", nullptr,
+         [](Game& g) { return Json(ownPlayer(g).moveInput->jumpHeld); }},
+        {"player.sneakHeld", "bool, to be read", "the sneak key counts as held", nullptr,
+         [](Game& g) { return Json(ownPlayer(g).moveInput->sneakHeld); }},
+        {"player.sprintHeld", "bool, to be read", "the sprint key counts as held", nullptr,
+         [](Game& g) { return Json(ownPlayer(g).moveInput->sprintHeld); }},
         BOOL_VALUE("player.onFire", "the fire overlay is drawn", ownPlayer(g).onFire),
         BOOL_VALUE("player.inPortal", "the portal overlay is drawn", ownPlayer(g).inPortal),
         {"player.headBlock", "whole number", "id of the block that the head is in; 0: none",
@@ -419,7 +425,11 @@ void setValue(Game& game, const std::string& path, const Value& value) {
         item.onGround = readBool(value);
         item.heldByScript = true;
     } else {
-        findValue(path).set(game, value);
+        const ScriptValue& found = findValue(path);
+        if (found.set == nullptr) {
+            throw ScriptError("only to be read: " + path);
+        }
+        found.set(game, value);
     }
 }
 
