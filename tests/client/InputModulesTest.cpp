@@ -85,7 +85,7 @@ TEST_F(InputModulesTest, ClicksThatComeTooSoonReachNobody) {
     EXPECT_THAT(after("run 1 100\nmouse down 2\nrun 1 10\nmouse down 2\nmouse up 2\nrun 1 10\nmouse down 2"),
                 ElementsAre("mouse 2 down", "mouse 2 up", "mouse 2 down"))
         << "of the right ones two may not come from one press";
-    EXPECT_NE(shown().find("2 | 2"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("2 - 2"), std::string::npos) << shown();
     EXPECT_THAT(after("run 1 100\nmouse down 1\nset time.system 1000000\nmouse down 1"),
                 ElementsAre("mouse 1 down", "mouse 1 down"))
         << "with the clock set back";
