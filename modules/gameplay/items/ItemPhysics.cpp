@@ -47,8 +47,12 @@ float frameSeconds() {
     return fps > 0 ? 1 / static_cast<float>(fps) : readRelaxed(client.frameDeltaSeconds);
 }
 
-bool isWithinTurn(float degrees) {
-    return degrees >= 0 && degrees <= 360;
+/// An axis that has turned past the ends of the turn that leads to its rest is there, and turns no more.
+void comeToRest(float& degrees, std::int32_t& sign, float rest) {
+    if (!(degrees >= rest && degrees <= rest + 360)) {
+        degrees = rest;
+        sign = 0;
+    }
 }
 
 void wrapOnce(float& degrees) {
@@ -133,28 +137,16 @@ Matrix4 ItemPhysics::place(const Matrix4& camera, const ItemRenderRecord& item) 
     return result;
 }
 
-void ItemPhysics::settle(DropRotation& rotation, const Vec3& steps, bool isBlock) const {
-    rotation.angles.x += steps.x;
+void ItemPhysics::settle(DropRotation& rotation, const Vec3& steps, bool isBlock) {
+    Vec3& angles = rotation.angles;
+    angles.x += steps.x;
+    comeToRest(angles.x, rotation.signX, isBlock ? 0 : 90);
     if (isBlock) {
-        rotation.angles.z += steps.z;
-        if (!isWithinTurn(rotation.angles.x)) {
-            rotation.angles.x = 0;
-            rotation.signX = 0;
-        }
-        if (!isWithinTurn(rotation.angles.z)) {
-            rotation.angles.z = 0;
-            rotation.signZ = 0;
-        }
+        angles.z += steps.z;
+        comeToRest(angles.z, rotation.signZ, 0);
     } else {
-        rotation.angles.y += steps.y;
-        if (!isWithinTurn(rotation.angles.x - 90)) {
-            rotation.angles.x = 90;
-            rotation.signX = 0;
-        }
-        if (!isWithinTurn(rotation.angles.y)) {
-            rotation.angles.y = 0;
-            rotation.signY = 0;
-        }
+        angles.y += steps.y;
+        comeToRest(angles.y, rotation.signY, 0);
     }
 }
 

@@ -54,7 +54,7 @@ private:
     DropRotation& rotationOf(const Actor& actor);
     /// What each axis turns by in `seconds`, in degrees.
     [[nodiscard]] Vec3 stepsOf(const DropRotation& rotation, float seconds) const;
-    void settle(DropRotation& rotation, const Vec3& steps, bool isBlock) const;
+    static void settle(DropRotation& rotation, const Vec3& steps, bool isBlock);
     void forgetIfAsked();
 
     ZeroedRead noBob_;
