@@ -11,15 +11,11 @@ const ResourceKey* FilePicture::find() {
     const std::uint32_t version = module_.nameVersion();
     if (version != version_ || hasElapsed(lookedMillis_, lookEveryMillis)) {
         const auto file = module_.file();
-        isThere_ = file.has_value();
-        if (file && version != version_) {
-            key_ = fileKey(file->string());
-        }
-        // A file that comes later is another one.
-        version_ = isThere_ ? version : 0;
+        key_ = file ? fileKey(file->string()) : ResourceKey{};
+        version_ = version;
         lookedMillis_ = steadyMillis();
     }
-    return isThere_ ? &key_ : nullptr;
+    return key_.path.empty() ? nullptr : &key_;
 }
 
 } // namespace velmor

@@ -22,7 +22,7 @@ private:
     const FileModule& module_;
     std::uint32_t version_{};
     std::int64_t lookedMillis_{};
-    bool isThere_{};
+    /// Without a path if the file isn't there.
     ResourceKey key_;
 };
 

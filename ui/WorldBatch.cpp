@@ -114,27 +114,12 @@ Box grown(const Box& box, float margin) {
 }
 
 Box insetFace(const Box& box, Face face, float inset) {
+    // Of each two faces the first one lies at the low end.
+    static constexpr std::array<float Vec3::*, 3> axes{&Vec3::y, &Vec3::z, &Vec3::x};
+    const auto number = static_cast<std::size_t>(face);
+    float Vec3::*const axis = axes[number / 2];
     Box result = grown(box, -inset);
-    switch (face) {
-    case Face::Down:
-        result.low.y = result.high.y = box.low.y;
-        break;
-    case Face::Up:
-        result.low.y = result.high.y = box.high.y;
-        break;
-    case Face::North:
-        result.low.z = result.high.z = box.low.z;
-        break;
-    case Face::South:
-        result.low.z = result.high.z = box.high.z;
-        break;
-    case Face::West:
-        result.low.x = result.high.x = box.low.x;
-        break;
-    case Face::East:
-        result.low.x = result.high.x = box.high.x;
-        break;
-    }
+    result.low.*axis = result.high.*axis = (number % 2 == 0 ? box.low : box.high).*axis;
     return result;
 }
 

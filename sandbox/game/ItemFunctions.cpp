@@ -129,11 +129,9 @@ void body_renderDroppedItem(void* /*renderer*/, void* /*context*/, ItemRenderRec
     placeDroppedItem(&matrix, record, radians, std::sin(radians * 2));
     view.matrix = matrix;
     view.spin = record->spinDegrees;
-    sandbox::DrawList drawn;
-    sandbox::appendDroppedItem(drawn, lookOf(*record->item), Matrix4{});
-    for (sandbox::DrawOp& op : drawn.world) {
-        game.renderer.add(std::move(op));
-    }
+    drawInWorld(game, [&](sandbox::DrawList& list, Vec3 /*origin*/) {
+        sandbox::appendDroppedItem(list, lookOf(*record->item), Matrix4{});
+    });
 }
 
 void body_renderFirstPersonItem(void* /*renderer*/, ActorRenderContext* context, std::uint32_t flags) {
