@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmor {
 
 class Dimension;
 class GameMode;
 class Level;
+struct ArmorContainer;
+struct Effect;
 struct PlayerInventory;
 
 /// Where an actor is and was a tick ago. Positions are those of the eyes.
@@ -71,6 +74,9 @@ public:
 
     GameMode* gameMode{};
     PlayerInventory* inventory{};
+    const ArmorContainer* armorContainer{};
+    /// The status effects on him in the order in which they came; an id of 0 marks an unused one.
+    const std::vector<Effect>* activeEffects{};
     /// Ticks since he died: 1 in the first one, 0 while he lives.
     std::int32_t deathTicks{};
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 /// The game's root objects. They live from the moment when the game has started until the process ends.
 namespace velmor {
@@ -36,6 +37,14 @@ struct User {
 
 /// 1 is keyboard and mouse; 4 uses the second table of key mappings, as a gamepad does.
 enum class InputMode : std::int32_t { KeyboardAndMouse = 1, Touch = 2, Gamepad = 4 };
+
+/// A pack of textures, sounds and texts that is applied.
+struct ResourcePack {
+    /// As its manifest says; "pack.name" stands for what its language files have under that key.
+    std::string name;
+    /// Its folder, with "/" between the parts.
+    std::string path;
+};
 
 class GameClient {
 public:
@@ -72,6 +81,10 @@ public:
     /// Words that not everybody likes to read are masked in the chat.
     bool wordFilter{true};
     FontRepository* fonts{};
+    /// In the order in which they are applied.
+    std::vector<ResourcePack> resourcePacks;
+    /// Such as "en_US".
+    std::string languageCode;
 
     /// True until the objects of the game may be touched.
     virtual bool isStarting() = 0;

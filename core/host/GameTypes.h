@@ -47,6 +47,7 @@ struct ItemRenderRecord;
 struct ItemStack;
 struct KeyMapping;
 struct MapColor;
+struct MobEffect;
 struct MoveInputComponent;
 struct NametagParameters;
 struct Vec2;

@@ -64,6 +64,18 @@ struct PlayerInventory {
     std::int32_t selectedSlot{};
 };
 
+/// What a player wears.
+struct ArmorContainer {
+    /// Helmet, chestplate, leggings and boots.
+    std::array<ItemStack, 4> slots;
+};
+
+/// What the game tells of one of its status effects.
+struct MobEffect {
+    /// In lower case, with underscores: "fire_resistance".
+    std::string name;
+};
+
 /// Draws items into the interface.
 class ItemRenderer {
 public:

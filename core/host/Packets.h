@@ -78,6 +78,14 @@ public:
     std::string actorType;
 };
 
+/// A player looks otherwise from now on.
+class PlayerSkinPacket : public Packet {
+public:
+    static constexpr std::int32_t id = 93;
+
+    PlayerUuid playerId{};
+};
+
 /// Something befell an actor.
 class ActorEventPacket : public Packet {
 public:

@@ -10,11 +10,24 @@
 
 namespace velmor {
 
+struct ItemStack;
+
 /// Bits of a control's component mask: what the control draws.
 namespace uiComponent {
 inline constexpr std::uint32_t image = 0x4000;
 inline constexpr std::uint32_t text = 0x20000;
 } // namespace uiComponent
+
+/// What a figure in the interface is drawn with.
+struct FigureRecord {
+    float alpha{};
+};
+
+/// A part of a control, which does one thing for it.
+struct ControlComponent {
+    /// Null for one that draws no figure.
+    std::shared_ptr<FigureRecord> figure;
+};
 
 /// One control of a screen's tree.
 class UiControl {
@@ -27,9 +40,13 @@ public:
     /// The picture that it shows, of the game's packs; empty for none.
     std::string picture;
     std::vector<std::shared_ptr<UiControl>> children;
+    /// Bits of what it draws.
     std::uint32_t components{};
+    std::vector<ControlComponent> componentList;
 
     virtual ~UiControl() = default;
+    /// Asks for a new layout of this control; what it is drawn with follows its parent's place only then.
+    virtual void markDirty() = 0;
 };
 
 /// One screen, drawn in a layer of its own.
@@ -44,8 +61,26 @@ protected:
     ~ScreenView() = default;
 };
 
-/// What answers for a container screen such as the inventory.
+/// A slot of one of the containers that a screen shows.
+struct ContainerSlot {
+    std::string container;
+    std::int32_t slot{};
+};
+
+/// What answers for a container screen such as the inventory. A slot that it doesn't have counts as empty, and what is
+/// asked of one does nothing.
 class ContainerScreenController {
+public:
+    /// Null for an empty slot. Good until the next change.
+    virtual const ItemStack* getItem(const ContainerSlot& slot) = 0;
+    /// Takes all of a slot to the pointer, in place of what was there.
+    virtual void take(const ContainerSlot& slot) = 0;
+    /// Puts what the pointer has into an empty slot that may hold it.
+    virtual void place(const ContainerSlot& slot) = 0;
+    virtual void swap(const ContainerSlot& first, const ContainerSlot& second) = 0;
+    /// Shows an item on its way from one slot to the other; moves nothing.
+    virtual void animate(const ContainerSlot& from, const ContainerSlot& to) = 0;
+
 protected:
     ~ContainerScreenController() = default;
 };

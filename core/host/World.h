@@ -3,13 +3,16 @@
 #include "core/host/EntityRegistry.h"
 #include "core/host/Geometry.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velmor {
 
 class Actor;
+struct DecodedImage;
 
 /// Rain and lightning of a dimension, each from 0 to 1.
 struct Weather {
@@ -54,6 +57,9 @@ struct HitResult {
     EntityId entity{nullEntity};
 };
 
+/// What the game's services know a player by.
+using PlayerUuid = std::array<std::uint8_t, 16>;
+
 /// What a world knows of one of the players in it.
 struct PlayerListEntry {
     std::string name;
@@ -62,6 +68,9 @@ struct PlayerListEntry {
     bool isHost{};
     std::int64_t uniqueId{};
     std::string skinId;
+    PlayerUuid uuid{};
+    /// Null while it has not arrived.
+    std::shared_ptr<const DecodedImage> skin{};
 };
 
 class Level {

@@ -13,6 +13,10 @@ public:
     bool drawn{};
     /// The place on the screen, as of the last drawing.
     velmor::Vec2 absolute;
+    /// It takes its place on the screen from its parent's with the next drawing.
+    bool dirty{true};
+
+    void markDirty() override { dirty = true; }
 };
 
 /// The first of that name, parents before children; null if there is none.

@@ -8,6 +8,7 @@
 #include "sandbox/game/Gui.h"
 #include "sandbox/game/GuiItems.h"
 #include "sandbox/game/InputRecord.h"
+#include "sandbox/game/InventoryController.h"
 #include "sandbox/game/LabelStyle.h"
 #include "sandbox/game/Main.h"
 #include "sandbox/game/Mob.h"

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/host/Screens.h"
 #include "core/host/World.h"
 
 namespace sandbox {
 
-/// Objects of the game that add nothing to what both sides share.
+/// Adds nothing to what both sides share.
 class GameLevel final : public velmor::Level {};
-class InventoryController final : public velmor::ContainerScreenController {};
 
 class GameDimension final : public velmor::Dimension {
 public:

@@ -29,6 +29,16 @@ bool isMapped(Game& game, const std::string& action, std::int32_t key) {
     return mapping != nullptr && std::find(mapping->keys.begin(), mapping->keys.end(), key) != mapping->keys.end();
 }
 
+/// The slot of the hotbar that the key chooses; -1 for none.
+std::int32_t hotbarSlot(Game& game, std::int32_t key) {
+    for (std::int32_t slot = 0; slot < slotsInRow; ++slot) {
+        if (isMapped(game, "key.hotbar." + std::to_string(slot + 1), key)) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
 void pressInWorld(Game& game, std::int32_t key) {
     sandbox::Options& options = game.client.options;
     if (key == virtualKey::escape) {
@@ -39,8 +49,8 @@ void pressInWorld(Game& game, std::int32_t key) {
     } else if (key == virtualKey::f5) {
         float& value = options.at(sandbox::optionNumber::perspective).value;
         value = static_cast<float>((static_cast<std::int32_t>(value) + 1) % perspectives);
-    } else if (key >= '1' && key <= '9') {
-        game.client.player->select(key - '1');
+    } else if (const std::int32_t slot = hotbarSlot(game, key); slot >= 0) {
+        game.client.player->select(slot);
     } else if (isMapped(game, "key.inventory", key)) {
         game.openScreen("inventory_screen");
     } else if (isMapped(game, "key.chat", key) || isMapped(game, "key.command", key)) {

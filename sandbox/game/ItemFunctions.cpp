@@ -6,6 +6,7 @@
 #include "sandbox/entries/PatchSites.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/game/Glint.h"
+#include "sandbox/game/MobEffects.h"
 #include "sandbox/world/WorldOps.h"
 
 #include <cmath>
@@ -155,6 +156,10 @@ void* body_drawBlockOverlay(ActorRenderContext* /*context*/, const BlockRecord* 
     image.alpha = 0.7F;
     sandbox::game().overlay = std::move(image);
     return nullptr;
+}
+
+const MobEffect* body_findMobEffect(std::int32_t id) {
+    return sandbox::findMobEffect(id);
 }
 
 void body_playSoundEvent(Level* /*level*/, std::int32_t event, const Vec3* /*position*/, std::int32_t /*data*/,

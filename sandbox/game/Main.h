@@ -7,6 +7,8 @@ namespace sandbox {
 /// The game proper.
 class Main final : public velmor::GameMain {
 public:
+    Main() { languageCode = "en_US"; }
+
     bool starting{};
 
     bool isStarting() override { return starting; }

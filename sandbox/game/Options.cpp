@@ -42,7 +42,13 @@ Options::Options()
                {velmor::optionId::fieldOfView, numberOption(velmor::OptionType::Float, 60, 30, 110)},
                {optionNumber::gamma, numberOption(velmor::OptionType::Float, 0.5F, 0, 1)},
                {optionNumber::renderDistance, numberOption(velmor::OptionType::Float, 96, 32, 512)},
-               {optionNumber::perspective, numberOption(velmor::OptionType::Int, 0, 0, 2)}} {}
+               {optionNumber::perspective, numberOption(velmor::OptionType::Int, 0, 0, 2)}} {
+    for (std::int32_t digit = '1'; digit <= '9'; ++digit) {
+        const std::string action = std::string("key.hotbar.") + static_cast<char>(digit);
+        keyboard.push_back({action, {digit}});
+        gamepad.push_back({action, {}});
+    }
+}
 
 velmor::GameOption* Options::find(std::int32_t id) {
     const auto found = options_.find(id);

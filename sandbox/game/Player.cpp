@@ -36,6 +36,8 @@ Player::Player() {
     action_.player = this;
     gameMode = &action_;
     inventory = &carried;
+    armorContainer = &armor;
+    activeEffects = &effectRecords;
     attributes[velmor::attributeId::health] = {20, 0, 20};
     attributes[velmor::attributeId::absorption] = {0, 0, 16};
     attributes[velmor::attributeId::experience] = {0, 0, 1};
@@ -43,6 +45,14 @@ Player::Player() {
 
 void Player::onPlayerEvent() {
     game().playerEvents++;
+}
+
+velmor::ItemStack& Player::slot(std::int32_t number) {
+    const auto place = static_cast<std::size_t>(number);
+    const std::size_t offHandPlace = carried.slots.size();
+    return place < offHandPlace    ? carried.slots[place]
+           : place == offHandPlace ? offHand
+                                   : armor.slots.at(place - offHandPlace - 1);
 }
 
 void Player::select(std::int32_t slot) {

@@ -6,6 +6,7 @@
 #include "sandbox/game/EffectSlots.h"
 
 #include <array>
+#include <vector>
 
 namespace sandbox {
 
@@ -23,10 +24,13 @@ public:
 
     velmor::PlayerInventory carried;
     velmor::ItemStack offHand;
+    velmor::ArmorContainer armor;
     std::int32_t gameType{velmor::gameType::survival};
     /// By attribute id.
     std::array<velmor::Attribute, 16> attributes{};
     EffectSlots effects{};
+    /// The same effects, one after the other, with whatever else a server may send as one.
+    std::vector<velmor::Effect> effectRecords;
     bool onFire{};
     bool inPortal{};
     /// The block that the head is in; 0 for air.
@@ -42,6 +46,9 @@ public:
     [[nodiscard]] velmor::ItemStack& heldItem() {
         return carried.slots[static_cast<std::size_t>(carried.selectedSlot)];
     }
+    /// By a number from 0 to `lastSlot`: inventory, off hand, armour from head to feet.
+    [[nodiscard]] velmor::ItemStack& slot(std::int32_t number);
+    static constexpr std::int32_t lastSlot = 40;
     /// `slot` is one of the nine of the hotbar.
     void select(std::int32_t slot);
     void swing();

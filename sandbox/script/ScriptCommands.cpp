@@ -72,8 +72,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
          "abilities (a list of numbers from 0 to 31)",
          &ScriptRunner::spawn},
         {"give", "SLOT ITEM [FIELD=VALUE ...]",
-         "an item for a slot of the inventory, 0 to 35, or for the off hand, 36; fields: count, damage, maximumDamage, "
-         "enchanted",
+         "an item for a slot of the inventory, 0 to 35, for the off hand, 36, or for the armour, 37 to 40 from head to "
+         "feet; fields: count, damage, maximumDamage, enchanted",
          &ScriptRunner::give},
         {"aim", "block X Y Z FACE | actor ID | none | free",
          "what the player looks at: set by the script, or free again for where he really looks", &ScriptRunner::aim},
@@ -368,8 +368,7 @@ Json ScriptRunner::spawn(Arguments& arguments) {
 }
 
 Json ScriptRunner::give(Arguments& arguments) {
-    constexpr int offHand = 36;
-    const int slot = arguments.integer(0, offHand);
+    const int slot = arguments.integer(0, Player::lastSlot);
     velmor::ItemStack item{arguments.word(), 1, 0, 0, false};
     const auto fields = arguments.fields();
     requireWorld();
@@ -387,8 +386,7 @@ Json ScriptRunner::give(Arguments& arguments) {
         }
     }
     item.isBlock = isBlockItem(item.name);
-    Player& player = *game_.client.player;
-    (slot == offHand ? player.offHand : player.carried.slots[static_cast<std::size_t>(slot)]) = item;
+    game_.client.player->slot(slot) = item;
     return Json::object();
 }
 

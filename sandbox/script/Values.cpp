@@ -288,6 +288,36 @@ Mob& findDroppedItem(Game& game, const NumberedPath& path) {
     return *mob;
 }
 
+constexpr std::string_view slotPrefix = "slot.";
+constexpr std::string_view keyboardPrefix = "keyboard.";
+constexpr std::string_view gamepadPrefix = "gamepad.";
+
+Json getSlot(Game& game, const NumberedPath& path) {
+    if (path.number > Player::lastSlot || !path.rest.empty()) {
+        throw ScriptError("there are the slots 0 to " + std::to_string(Player::lastSlot));
+    }
+    const velmor::ItemStack& item = ownPlayer(game).slot(static_cast<std::int32_t>(path.number));
+    return item.name.empty() ? Json(nullptr)
+                             : Json({{"item", item.name}, {"count", item.count}, {"damage", item.damage}});
+}
+
+/// The keys of an action that a path such as keyboard.key.jump names; null for any other path.
+std::vector<std::int32_t>* findKeys(Game& game, const std::string& path) {
+    for (const auto& [prefix, table] : {std::pair(keyboardPrefix, &game.client.options.keyboard),
+                                        std::pair(gamepadPrefix, &game.client.options.gamepad)}) {
+        if (path.starts_with(prefix)) {
+            const auto row = std::find_if(table->begin(), table->end(), [&, skip = prefix.size()](const auto& mapping) {
+                return mapping.action == std::string_view(path).substr(skip);
+            });
+            if (row == table->end()) {
+                throw ScriptError("unknown action: " + path.substr(prefix.size()));
+            }
+            return &row->keys;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool readBool(const Value& value) {
@@ -414,6 +444,12 @@ Json getValue(Game& game, const std::string& path) {
     if (const auto actor = readNumberedPath(path, "actors.")) {
         return findDroppedItem(game, *actor).onGround;
     }
+    if (const auto slot = readNumberedPath(path, slotPrefix)) {
+        return getSlot(game, *slot);
+    }
+    if (const auto* const keys = findKeys(game, path)) {
+        return *keys;
+    }
     return findValue(path).get(game);
 }
 
@@ -424,6 +460,10 @@ void setValue(Game& game, const std::string& path, const Value& value) {
         Mob& item = findDroppedItem(game, *actor);
         item.onGround = readBool(value);
         item.heldByScript = true;
+    } else if (readNumberedPath(path, slotPrefix)) {
+        throw ScriptError("only to be read: " + path);
+    } else if (auto* const keys = findKeys(game, path)) {
+        *keys = readIntegers(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     } else {
         const ScriptValue& found = findValue(path);
         if (found.set == nullptr) {
