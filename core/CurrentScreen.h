@@ -4,10 +4,14 @@
 
 namespace velmor {
 
+class ScreenView;
+
 /// The last screen that counts, and the one before it: where the player is. Written by the frame pass.
 struct CurrentScreen {
     std::string name;
     std::string previousName;
+    /// Its object, while a frame goes on; null between two frames, in which the game may let go of it.
+    ScreenView* view{};
     /// Through core/base/Relaxed.h. The chat has changed under its screen, which is to make its list anew in the next
     /// frame. Nothing happens where the chat screen isn't open by then.
     bool chatChanged{};

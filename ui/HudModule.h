@@ -40,7 +40,7 @@ public:
     /// The same for any anchor. It is its own inverse: a place on the screen gives offsets.
     [[nodiscard]] static Vec2 absoluteForAnchor(Anchor anchor, Vec2 offsets);
     /// Moves the element back into the window. One that is larger than the window keeps its far edge inside.
-    void clampToScreen();
+    virtual void clampToScreen();
     /// A frame one unit outside of the right and the bottom edge, red under the pointer. Nothing for a size of (0, 0).
     void drawEditorOutline() const;
 

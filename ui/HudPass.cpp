@@ -11,9 +11,10 @@
 namespace velmor {
 
 bool hudIsVisible() {
-    if (isMouseGrabbed()) {
-        return true;
-    }
+    return isMouseGrabbed() || hudEditorIsOpen();
+}
+
+bool hudEditorIsOpen() {
     const ClickGuiMod* const menu = findModule<ClickGuiMod>();
     return menu != nullptr && menu->isEnabled() && readRelaxed(menuPage) == MenuPage::HudEditor;
 }

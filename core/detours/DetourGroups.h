@@ -21,6 +21,8 @@ void installWorldDetours();
 /// What is held, lies about or flies.
 void installItemDetours();
 void installCrosshairDetour();
+/// Which of the HUD's own controls the game draws; on its UI pass.
+void installControlDetours();
 /// The sounds that it plays, on whichever thread it does.
 void installSoundDetours();
 

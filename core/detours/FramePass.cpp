@@ -68,11 +68,12 @@ void FramePass::after(ScreenView* view, UiRenderContext* context) {
     if (clickGui_ == nullptr) {
         return;
     }
-    bool isTopLayer = view->name == topLayerName_;
-    if (isTopLayer) {
+    const bool endsFrame = view->name == topLayerName_;
+    bool isTopLayer = endsFrame;
+    if (endsFrame) {
         writeRelaxed(currentScreen.chatChanged, false);
     }
-    if (!isTopLayer && view->name != overlayLayerNameA_ && view->name != overlayLayerNameB_) {
+    if (!endsFrame && view->name != overlayLayerNameA_ && view->name != overlayLayerNameB_) {
         noteScreen(view);
     }
     LocalPlayer* const player = readLocalPlayer();
@@ -83,11 +84,15 @@ void FramePass::after(ScreenView* view, UiRenderContext* context) {
     if (isTopLayer && moduleManager().isInitialized()) {
         drawTopLayer(context, player);
     }
+    if (endsFrame) {
+        currentScreen.view = nullptr;
+    }
 }
 
 void FramePass::noteScreen(ScreenView* view) {
     currentScreen.previousName.swap(currentScreen.name);
     currentScreen.name = view->name;
+    currentScreen.view = view;
     if (!sawScreen_) {
         sawScreen_ = true;
         lastMouseGrabbed_ = isMouseGrabbed();

@@ -51,7 +51,9 @@
 #include "modules/hud/ArrowsCount.h"
 #include "modules/hud/BPS.h"
 #include "modules/hud/BiomeMod.h"
+#include "modules/hud/BossBar.h"
 #include "modules/hud/CPS.h"
+#include "modules/hud/Chat.h"
 #include "modules/hud/Clock.h"
 #include "modules/hud/ComboCounter.h"
 #include "modules/hud/Coordinates.h"
@@ -59,8 +61,11 @@
 #include "modules/hud/FPS.h"
 #include "modules/hud/LevelMod.h"
 #include "modules/hud/Minimap.h"
+#include "modules/hud/PaperDoll.h"
 #include "modules/hud/Ping.h"
+#include "modules/hud/Position.h"
 #include "modules/hud/ReachDisplay.h"
+#include "modules/hud/Scoreboard.h"
 #include "modules/hud/ServerDisplay.h"
 #include "modules/hud/Watermark.h"
 #include "modules/media/CustomCrosshair.h"
@@ -127,12 +132,17 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<ReachDisplay>();
     manager.addModule<ArrowsCount>();
     manager.addModule<Coordinates>();
+    manager.addModule<Scoreboard>();
+    manager.addModule<PaperDoll>();
     manager.addModule<Watermark>();
     manager.addModule<BiomeMod>();
     manager.addModule<LevelMod>();
+    manager.addModule<Position>();
+    manager.addModule<BossBar>();
     manager.addModule<DayTime>();
     manager.addModule<Minimap>();
     manager.addModule<Clock>();
+    manager.addModule<Chat>();
     manager.addModule<Ping>();
     manager.addModule<BPS>();
     manager.addModule<CPS>();

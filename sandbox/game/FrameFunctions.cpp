@@ -51,7 +51,7 @@ void drawSpecial(Game& game, Control& control, velmor::UiRenderContext* context)
 
 void drawTree(Game& game, Control& control, Vec2 origin, bool shown, velmor::UiRenderContext* context) {
     control.drawn = false;
-    control.absolute = {origin.x + control.position.x, origin.y + control.position.y};
+    control.layOut(origin);
     shown = shown && control.shown;
     if (shown) {
         drawSpecial(game, control, context);

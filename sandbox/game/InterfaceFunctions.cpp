@@ -25,9 +25,10 @@ constexpr std::size_t maxChatLength = 32767;
 constexpr std::size_t maxChatLines = 100;
 constexpr std::array<std::string_view, 4> serverCommands{"gamemode", "help", "tell", "time"};
 
-void drawPicture(Game& game, const Control& control, const char* path) {
-    game.renderer.addToInterface(
-        {sandbox::ImageOp{path, control.absolute, control.size, {0, 0}, {1, 1}}, {}, DrawnBy::Game});
+void drawPicture(Game& game, const Control& control, const char* path, float alpha = 1) {
+    sandbox::ImageOp image{path, control.absolute, control.size, {0, 0}, {1, 1}};
+    image.alpha = alpha;
+    game.renderer.addToInterface({std::move(image), {}, DrawnBy::Game});
 }
 
 /// Where a place in the world is on the screen, in UI units; nothing for one behind the camera.
@@ -199,8 +200,11 @@ void body_visitControl(void* visitor, UiControl* control) {
 void body_drawPaperDoll(void* /*renderer*/, UiRenderContext* /*context*/, UiControl* control) {
     Game& game = sandbox::game();
     auto& own = static_cast<Control&>(*control);
-    own.drawn = game.view.paperDoll = true;
-    drawPicture(game, own, "textures/ui/paper_doll");
+    const float alpha = own.componentList.back().figure->alpha;
+    if (alpha > 0) {
+        own.drawn = game.view.paperDoll = true;
+        drawPicture(game, own, "textures/ui/paper_doll", alpha);
+    }
 }
 
 void body_drawControlText(UiControl* control, UiRenderContext* /*context*/, void* /*pass*/) {

@@ -87,6 +87,11 @@ Screen::Screen(std::string screenName, Vec2 guiSize) {
         if (control->name == "crosshair") {
             control->picture = "textures/ui/cross_hair";
         }
+        if (control->name == "paper_doll") {
+            // Of what it consists of only the figure, the fifth part, is of use here.
+            control->componentList.resize(5);
+            control->componentList.back().figure = std::make_shared<velmor::FigureRecord>(velmor::FigureRecord{1});
+        }
         if (control->name == "sidebar" || control->name == "scoreboard_sidebar_for_hive") {
             for (const Row& inner : sidebarRows) {
                 addControl(control, inner);
@@ -98,6 +103,7 @@ Screen::Screen(std::string screenName, Vec2 guiSize) {
 
 void Screen::layOut(Vec2 guiSize) {
     root->size = guiSize;
+    markDescendants(*root);
     for (const Row& row : rows) {
         if (name == row.screen && row.parent == nullptr) {
             find(row.name)->position = {guiSize.x * row.anchor.x + row.offset.x,

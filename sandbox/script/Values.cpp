@@ -288,6 +288,32 @@ Mob& findDroppedItem(Game& game, const NumberedPath& path) {
     return *mob;
 }
 
+/// The control that a path such as control.paper_doll.position names; null for any other path.
+Control* findControlOf(Game& game, const std::string& path) {
+    constexpr std::string_view prefix = "control.";
+    constexpr std::string_view suffix = ".position";
+    if (!path.starts_with(prefix) || !path.ends_with(suffix) || path.size() <= prefix.size() + suffix.size()) {
+        return nullptr;
+    }
+    const std::string name = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    Control* const control = game.baseScreen->find(name);
+    if (control == nullptr) {
+        throw ScriptError("the screen has no control " + name);
+    }
+    return control;
+}
+
+void place(Control& control, const Value& value) {
+    const auto position = readNumbers(value, 2);
+    control.position = {position[0], position[1]};
+    markDescendants(control);
+}
+
+velmor::FigureRecord& paperDoll(Game& game) {
+    (void)ownPlayer(game);
+    return *game.baseScreen->find("paper_doll")->componentList.back().figure;
+}
+
 constexpr std::string_view slotPrefix = "slot.";
 constexpr std::string_view keyboardPrefix = "keyboard.";
 constexpr std::string_view gamepadPrefix = "gamepad.";
@@ -433,6 +459,7 @@ const std::vector<ScriptValue>& scriptValues() {
         TEXT_VALUE("hud.bossName", "name over the boss bar; empty: no boss", g.hud.bossName),
         BOOL_VALUE("hud.sidebar", "the scoreboard is shown", g.hud.sidebar),
         BOOL_VALUE("hud.hiveSidebar", "the scoreboard is the one that TheHive sends", g.hud.hiveSidebar),
+        NUMBER_VALUE("hud.paperDollAlpha", "how much of the paper doll there is to be seen", paperDoll(g).alpha, 0, 1),
     };
     return values;
 }
@@ -450,6 +477,9 @@ Json getValue(Game& game, const std::string& path) {
     if (const auto* const keys = findKeys(game, path)) {
         return *keys;
     }
+    if (const Control* const control = findControlOf(game, path)) {
+        return toJson(control->position);
+    }
     return findValue(path).get(game);
 }
 
@@ -462,6 +492,8 @@ void setValue(Game& game, const std::string& path, const Value& value) {
         item.heldByScript = true;
     } else if (readNumberedPath(path, slotPrefix)) {
         throw ScriptError("only to be read: " + path);
+    } else if (Control* const control = findControlOf(game, path)) {
+        place(*control, value);
     } else if (auto* const keys = findKeys(game, path)) {
         *keys = readIntegers(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     } else {
