@@ -2,6 +2,7 @@
 
 #include "core/detours/GameHook.h"
 #include "core/host/GameFunctions.h"
+#include "hive/HiveSession.h"
 #include "modules/ModuleManager.h"
 #include "modules/ServerBlocks.h"
 
@@ -11,6 +12,8 @@ namespace {
 /// The game is about to connect to the server at `address`; there is no world of it yet. Waits for the content server,
 /// if there is one, and switches off what the server doesn't want.
 void detourConnect(void* network, void* session, void* request, void* options, const std::string* address) {
+    // From a world to the next there may be no frame without a player.
+    hiveSession().onDetectionFrame();
     refreshServerBlocks();
     if (address != nullptr) {
         moduleManager().disableBlocked(*address);

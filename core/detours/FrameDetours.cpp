@@ -8,6 +8,7 @@
 #include "core/host/Components.h"
 #include "core/host/EntityAccess.h"
 #include "core/host/GameFunctions.h"
+#include "hive/HiveSession.h"
 #include "modules/ModuleManager.h"
 #include "ui/RenderFrame.h"
 
@@ -54,6 +55,7 @@ void detourTick(GameMain* main) {
     if (player != nullptr && gameMode != nullptr && player->gameMode == gameMode) {
         moduleManager().fireTick(gameMode);
     }
+    hiveSession().onDetectionTick();
 }
 
 void detourContainer(ContainerScreenController* controller) {

@@ -12,6 +12,7 @@
 #include "core/host/Network.h"
 #include "core/host/Screens.h"
 #include "core/host/ServerAccess.h"
+#include "hive/HiveSession.h"
 #include "modules/FindModule.h"
 #include "modules/KeyNames.h"
 #include "modules/ModuleManager.h"
@@ -146,6 +147,7 @@ bool FramePass::yieldToHiddenUi(UiRenderContext* context) {
 void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
     if (player == nullptr) {
         client.worldRendered = false;
+        hiveSession().onDetectionFrame();
         dropPendingChat();
         // It was opened in a world. Left open it would keep the input from screens that it can't be seen on.
         clickGui_->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "core/host/GameFunctions.h"
 #include "core/host/Network.h"
 #include "core/host/VirtualTable.h"
+#include "hive/HiveSession.h"
 #include "modules/ModuleManager.h"
 
 #include <map>
@@ -50,6 +51,7 @@ void detourPacket(PacketHandler* handler, const NetworkSource& source, NetworkHa
     // What the server of a world on this machine handles is none of the client's business.
     if (&networkHandler == client.gameClient->networkHandler) {
         moduleManager().firePacketReceive(packet.get(), &cancel);
+        hiveSession().onDetectionPacket(*packet, &cancel);
     }
     if (!cancel) {
         trampoline(handler, source, networkHandler, packet);

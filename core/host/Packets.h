@@ -78,6 +78,20 @@ public:
     std::string actorType;
 };
 
+/// The player goes to another dimension, and on some servers to another of their worlds. Of no further use here.
+inline constexpr std::int32_t changeDimensionPacketId = 61;
+
+/// The server writes on the player's screen.
+class SetTitlePacket : public Packet {
+public:
+    static constexpr std::int32_t id = 88;
+    /// Above the hotbar.
+    static constexpr std::int32_t actionBar = 4;
+
+    std::int32_t type{};
+    std::string text;
+};
+
 /// A player looks otherwise from now on.
 class PlayerSkinPacket : public Packet {
 public:

@@ -20,6 +20,7 @@
 #include "core/lifecycle/RegisterModules.h"
 #include "core/platform/Clock.h"
 #include "core/signatures/SignatureRegistry.h"
+#include "hive/HiveSession.h"
 #include "modules/ConfigManager.h"
 #include "modules/FindModule.h"
 #include "modules/KeyNames.h"
@@ -159,6 +160,7 @@ void bringUp() {
         return;
     }
     announceStart();
+    hiveSession().onClientStarted();
 }
 
 /// False if `step` failed, which is logged, or gave false.

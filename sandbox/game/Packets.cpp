@@ -69,6 +69,8 @@ std::shared_ptr<velmor::Packet> makeOfClass(std::int32_t id) {
         return std::make_shared<Known<velmor::CommandRequestPacket>>();
     case velmor::AddActorPacket::id:
         return std::make_shared<Known<velmor::AddActorPacket>>();
+    case velmor::SetTitlePacket::id:
+        return std::make_shared<Known<velmor::SetTitlePacket>>();
     case velmor::ActorEventPacket::id:
         return std::make_shared<Known<velmor::ActorEventPacket>>();
     case velmor::UpdateBlockPacket::id:
@@ -101,6 +103,14 @@ void read(const json& value, Integer& field) {
         throw std::invalid_argument("expected a whole number in range: " + print(value));
     }
     field = value.get<Integer>();
+}
+
+void read(const json& value, std::array<std::uint64_t, 2>& field) {
+    if (!value.is_array() || value.size() != field.size()) {
+        throw std::invalid_argument("expected 2 whole numbers: " + print(value));
+    }
+    read(value[0], field[0]);
+    read(value[1], field[1]);
 }
 
 void read(const json& value, float& field) {
@@ -150,8 +160,14 @@ bool forEachField(velmor::Packet& packet, const Visit& visit) {
         visit("version", command->version);
         visit("isInternal", command->isInternal);
         visit("playerId", command->origin.playerId);
+        visit("originKind", command->origin.kind);
+        visit("originId", command->origin.identifier);
+        visit("requestId", command->origin.requestId);
     } else if (auto* const added = dynamic_cast<velmor::AddActorPacket*>(&packet)) {
         visit("actorType", added->actorType);
+    } else if (auto* const title = dynamic_cast<velmor::SetTitlePacket*>(&packet)) {
+        visit("type", title->type);
+        visit("text", title->text);
     } else if (auto* const event = dynamic_cast<velmor::ActorEventPacket*>(&packet)) {
         visit("actorId", event->actorId);
         visit("event", event->event);
