@@ -21,6 +21,8 @@ void installWorldDetours();
 /// What is held, lies about or flies.
 void installItemDetours();
 void installCrosshairDetour();
+/// The slots of the game's container screens.
+void installContainerDetours();
 /// The sounds that it plays, on whichever thread it does.
 void installSoundDetours();
 
