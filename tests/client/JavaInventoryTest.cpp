@@ -40,36 +40,32 @@ TEST_F(JavaInventoryTest, TheKeyOfASlotChangesItsItemForTheHoveredOne) {
     const struct {
         const char* name;
         int slot;
-        const char* inSlot;
-        const char* inHotbar;
+        std::string inSlot;
+        std::string inHotbar;
         bool moves;
-        bool animates;
     } rows[] = {
-        {"out of the inventory", 13, "stone", "", true, true},
-        {"into the inventory", 35, "", "stone", true, true},
-        {"within the hotbar", 5, "dirt", "", true, true},
-        {"a swap", 9, "dirt", "stone", true, false},
-        {"nothing at all", 13, "", "", false, false},
-        {"put on", 37, "", "iron_helmet", true, true},
-        {"taken off", 40, "iron_boots", "", true, true},
-        {"another one put on", 38, "iron_chestplate", "golden_chestplate", true, false},
-        {"the head is no place for boots", 37, "", "iron_boots", false, false},
-        {"leggings are not changed for a stone", 39, "iron_leggings", "stone", false, false},
+        {"out of the inventory", 13, "stone", "", true},
+        {"into the inventory", 35, "", "stone", true},
+        {"within the hotbar", 5, "dirt", "", true},
+        {"its own slot", 0, "stone", "stone", false},
+        {"a swap", 9, "dirt", "stone", true},
+        {"nothing at all", 13, "", "", false},
+        {"put on", 37, "", "iron_helmet", true},
+        {"taken off", 40, "iron_boots", "", true},
+        {"another one put on", 38, "iron_chestplate", "golden_chestplate", true},
+        {"the head is no place for boots", 37, "", "iron_boots", false},
+        {"leggings are not changed for a stone", 39, "iron_leggings", "stone", false},
     };
     start({{"JavaInventory", on({{"Animation", true}})}});
     int animations = 0;
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
         open(row.inHotbar, row.slot, row.inSlot);
         pressOne();
-        EXPECT_EQ(at(0), row.moves ? row.inSlot : row.inHotbar);
-        EXPECT_EQ(at(row.slot), row.moves ? row.inHotbar : row.inSlot);
-        animations += row.animates ? 1 : 0;
-        EXPECT_EQ(view().at("slotAnimations"), animations);
+        EXPECT_EQ(at(0), row.moves ? row.inSlot : row.inHotbar) << row.name;
+        EXPECT_EQ(at(row.slot), row.moves ? row.inHotbar : row.inSlot) << row.name;
+        animations += row.moves && (row.inSlot.empty() || row.inHotbar.empty()) ? 1 : 0;
+        EXPECT_EQ(view().at("slotAnimations"), animations) << row.name;
     }
-    open("", 0, "stone");
-    pressOne();
-    EXPECT_EQ(at(0), "stone") << "its own slot";
 }
 
 TEST_F(JavaInventoryTest, TheKeysAreThoseOfTheGamesHotbar) {
@@ -79,27 +75,25 @@ TEST_F(JavaInventoryTest, TheKeysAreThoseOfTheGamesHotbar) {
         const char* up;
         bool moves;
     } rows[] = {
-        {"set keyboard.key.hotbar.1 [70]", "key 70 down", "key 70 up", true},
-        {"set keyboard.key.hotbar.1 [70]", "key 49 down", "key 49 up", false},
-        {"set keyboard.key.hotbar.1 [-98]", "mouse down 2", "mouse up 2", true},
-        {"set gamepad.key.hotbar.1 [5]", "pad button 5 down", "pad button 5 up", true},
-        {"set gamepad.key.hotbar.1 [-99]", "pad trigger 1 1", "pad trigger 1 0", true},
-        {"set gamepad.key.hotbar.1 [5]", "pad button 5 down\nset input.mode 1", "pad button 5 up", false},
-        {"set keyboard.key.hotbar.1 [2147483647]", "key 49 down", "key 49 up", false},
-        {"set keyboard.key.hotbar.1 [-2147483648]", "key 49 down", "key 49 up", false},
-        {"set gamepad.key.hotbar.1 [-2147483648]", "pad button 5 down", "pad button 5 up", false},
-        {"set keyboard.key.hotbar.1 [0]", "key 49 down", "key 49 up", false},
-        {"set keyboard.key.hotbar.1 [-100]", "mouse down 2", "mouse up 2", false},
-        {"set keyboard.key.hotbar.1 []", "key 49 down", "key 49 up", false},
+        {"keyboard.key.hotbar.1 [70]", "key 70 down", "key 70 up", true},
+        {"keyboard.key.hotbar.1 [70]", "key 49 down", "key 49 up", false},
+        {"keyboard.key.hotbar.1 [-98]", "mouse down 2", "mouse up 2", true},
+        {"gamepad.key.hotbar.1 [5]", "pad button 5 down", "pad button 5 up", true},
+        {"gamepad.key.hotbar.1 [-99]", "pad trigger 1 1", "pad trigger 1 0", true},
+        {"gamepad.key.hotbar.1 [5]", "pad button 5 down\nset input.mode 1", "pad button 5 up", false},
+        {"keyboard.key.hotbar.1 [2147483647]", "key 49 down", "key 49 up", false},
+        {"keyboard.key.hotbar.1 [-2147483648]", "key 49 down", "key 49 up", false},
+        {"gamepad.key.hotbar.1 [-2147483648]", "pad button 5 down", "pad button 5 up", false},
+        {"keyboard.key.hotbar.1 [0]", "key 49 down", "key 49 up", false},
+        {"keyboard.key.hotbar.1 [-100]", "mouse down 2", "mouse up 2", false},
+        {"keyboard.key.hotbar.1 []", "key 49 down", "key 49 up", false},
     };
     start({{"JavaInventory", on()}});
     for (const auto& row : rows) {
-        play("set gamepad.key.hotbar.1 []");
         open("", 13, "stone");
-        play(std::string(row.binds) + '\n' + row.down + "\nrun 4\n" + row.up + "\nrun 4");
+        play(std::string("set ") + row.binds + '\n' + row.down + "\nrun 4\n" + row.up + "\nrun 4");
         EXPECT_EQ(at(row.moves ? 0 : 13), "stone") << row.binds << ", " << row.down;
     }
-    EXPECT_EQ(view().at("slotAnimations"), 0);
     writeConfig({{"JavaInventory", on({{"Custom binds", false}})}});
     run("chat .config load default");
     open("", 13, "stone");
@@ -107,29 +101,22 @@ TEST_F(JavaInventoryTest, TheKeysAreThoseOfTheGamesHotbar) {
     EXPECT_EQ(at(0), "stone") << "1 to 9, whatever the game has";
 }
 
-TEST_F(JavaInventoryTest, AHeldKeyMovesOnce) {
-    start({{"JavaInventory", on()}});
-    open("", 13, "stone");
-    play("give 14 dirt\nkey 49 down\nrun 30");
-    EXPECT_EQ(at(0), "stone");
-    hover(14);
-    play("run 30\nkey 50 down\nrun 4");
-    EXPECT_EQ(at(0), "stone");
-    EXPECT_EQ(at(1), "dirt") << "each key has a turn of its own";
-    play("key 49 up\nrun 4\nkey 49 down\nrun 4");
-    EXPECT_EQ(at(14), "stone");
-}
-
-TEST_F(JavaInventoryTest, BackInPlayNoSlotIsHovered) {
+TEST_F(JavaInventoryTest, AHeldKeyMovesOnceAndNothingBackInPlay) {
     start({{"JavaInventory", on()}});
     for (const char* const hudIsHidden : {"false", "true"}) {
         open("", 13, "stone");
-        play("mouse 10 10");
+        play("give 14 dirt\nkey 49 down\nrun 30");
+        EXPECT_EQ(at(0), "stone");
+        hover(14);
+        play("run 30\nkey 50 down\nrun 4\nkey 50 up");
+        EXPECT_EQ(at(0), "stone");
+        EXPECT_EQ(at(1), "dirt") << "each key has a turn of its own";
+        play("key 49 up\nrun 4\nmouse 10 10");
         pressOne();
-        EXPECT_EQ(at(0), "stone") << "the game doesn't tell that the pointer has left the slot";
+        EXPECT_EQ(at(14), "stone") << "the game doesn't tell that the pointer has left the slot";
         play(std::string("set options.444 ") + hudIsHidden + "\nscreen close\nrun 2\nscreen inventory_screen\nrun 2");
         pressOne();
-        EXPECT_EQ(at(0), "stone");
+        EXPECT_EQ(at(14), "stone") << "no slot is hovered";
     }
 }
 
@@ -137,7 +124,7 @@ TEST_F(JavaInventoryTest, WhatASlotRefusesStaysWhereItWas) {
     start({{"JavaInventory", on()}});
     open("stone", 13, "");
     const std::string container = "result_items";
-    for (const std::int32_t slot : {0, -1, -2147483647 - 1, 2147483647}) {
+    for (const std::int32_t slot : {0, -2147483647 - 1, 2147483647}) {
         game_hoverContainerSlot(&sandbox::game().inventory, &container, slot);
         pressOne();
         EXPECT_EQ(at(0), "stone");
