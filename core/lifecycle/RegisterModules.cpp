@@ -19,6 +19,7 @@
 #include "modules/gameplay/input/AutoSprint.h"
 #include "modules/gameplay/input/CPSLimiter.h"
 #include "modules/gameplay/input/DCPrevent.h"
+#include "modules/gameplay/input/JavaInventory.h"
 #include "modules/gameplay/input/NullMovement.h"
 #include "modules/gameplay/input/StickSensitivity.h"
 #include "modules/gameplay/input/TextHotkey.h"
@@ -84,6 +85,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<CustomHitSound>();
     manager.addModule<NoAnimTextures>();
     manager.addModule<WeatherChanger>();
+    manager.addModule<JavaInventory>();
     manager.addModule<MessageLogger>();
     manager.addModule<Notifications>();
     manager.addModule<BlockOutline>();

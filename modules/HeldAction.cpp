@@ -1,4 +1,4 @@
-#include "modules/hud/HeldAction.h"
+#include "modules/HeldAction.h"
 
 #include "core/Client.h"
 #include "core/host/Game.h"
