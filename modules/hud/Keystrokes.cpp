@@ -46,7 +46,10 @@ constexpr std::array<MouseBox, 2> mouseBoxes{{
 constexpr float width = 64;
 constexpr float heightWithJump = 59;
 constexpr float heightWithoutJump = 42;
+/// The boxes reach out of it by one unit.
 constexpr float heightOfMouse = 22;
+
+static_assert(keyBoxes.size() == jumpKey + 1);
 
 } // namespace
 
