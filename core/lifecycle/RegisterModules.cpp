@@ -57,9 +57,11 @@
 #include "modules/hud/Chat.h"
 #include "modules/hud/Clock.h"
 #include "modules/hud/ComboCounter.h"
+#include "modules/hud/ControllerDisplay.h"
 #include "modules/hud/Coordinates.h"
 #include "modules/hud/DayTime.h"
 #include "modules/hud/FPS.h"
+#include "modules/hud/Keystrokes.h"
 #include "modules/hud/LevelMod.h"
 #include "modules/hud/Minimap.h"
 #include "modules/hud/PaperDoll.h"
@@ -77,6 +79,7 @@
 namespace velmor {
 
 void registerModules(ModuleManager& manager) {
+    manager.addModule<ControllerDisplay>();
     manager.addModule<ProjectileScaler>();
     manager.addModule<StickSensitivity>();
     manager.addModule<CinematicCamera>();
@@ -134,6 +137,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<ReachDisplay>();
     manager.addModule<ArrowsCount>();
     manager.addModule<Coordinates>();
+    manager.addModule<Keystrokes>();
     manager.addModule<Scoreboard>();
     manager.addModule<PaperDoll>();
     manager.addModule<Watermark>();
