@@ -46,19 +46,22 @@ inline constexpr std::int32_t mouseOffset = -100;
 inline constexpr std::int32_t triggerOffset = -100;
 } // namespace gameInput
 
+template <std::size_t rows>
+[[nodiscard]] constexpr bool hasRow(const std::array<bool, rows>& /*table*/, std::int32_t row) {
+    return static_cast<std::size_t>(row) < rows;
+}
+
 /// What has no row in `table` is not down.
 template <std::size_t rows>
 [[nodiscard]] bool isDown(const std::array<bool, rows>& table, std::int32_t row) {
-    const auto place = static_cast<std::size_t>(row);
-    return place < rows && readRelaxed(table[place]);
+    return hasRow(table, row) && readRelaxed(table[static_cast<std::size_t>(row)]);
 }
 
 /// Nothing happens for what has no row in `table`.
 template <std::size_t rows>
 void noteDown(std::array<bool, rows>& table, std::int32_t row, bool down) {
-    const auto place = static_cast<std::size_t>(row);
-    if (place < rows) {
-        writeRelaxed(table[place], down);
+    if (hasRow(table, row)) {
+        writeRelaxed(table[static_cast<std::size_t>(row)], down);
     }
 }
 

@@ -23,6 +23,8 @@ void installItemDetours();
 void installCrosshairDetour();
 /// Which of the HUD's own controls the game draws; on its UI pass.
 void installControlDetours();
+/// The slots of the game's container screens.
+void installContainerDetours();
 /// The sounds that it plays, on whichever thread it does.
 void installSoundDetours();
 

@@ -14,7 +14,6 @@
 #include "modules/gameplay/input/StickSensitivity.h"
 #include "ui/menu/ClickGuiInput.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -26,12 +25,6 @@ constexpr std::int32_t leftTrigger = 0;
 constexpr float triggerThreshold = 0.05F;
 /// As a button of a module's key, a trigger has a number below those of the buttons.
 constexpr std::int32_t triggerAsButton = keyCode::gamepadTriggerOffset - keyCode::gamepadButtonOffset;
-
-// An event with a number that has no row could be mistaken for another kind of input: such a one is the game's alone.
-template <std::size_t rows>
-bool isKnown(const std::array<bool, rows>& table, std::int32_t number) {
-    return number >= 0 && number < static_cast<std::int32_t>(table.size());
-}
 
 /// Whether the game has `input` for `action`, in one of its tables. It numbers buttons and triggers as
 /// modules/InputState.h tells.
@@ -53,12 +46,13 @@ void noteClick(std::int32_t input) {
     }
 }
 
-// While the menu is open the game gets each event as a release.
+// While the menu is open the game gets each event as a release. One with a number that has no row could be mistaken for
+// another kind of input: such a one is the game's alone.
 
 void detourGamepadButton(void* device, GamepadButtonEvent* event) {
     auto* const handOn = trampoline<game::gamepadButtonEvent>();
     const std::int32_t button = event->button;
-    const bool known = isKnown(inputState.gamepadDown, button);
+    const bool known = hasRow(inputState.gamepadDown, button);
     const bool pressed = event->state == 1;
     if (known && pressed && ejectsOn(keyCode::ofGamepadButton(button))) {
         handOn(device, event);
@@ -86,7 +80,7 @@ void detourGamepadButton(void* device, GamepadButtonEvent* event) {
 void detourGamepadTrigger(void* device, GamepadTriggerEvent* event) {
     auto* const handOn = trampoline<game::gamepadTriggerEvent>();
     const std::int32_t trigger = event->trigger;
-    const bool known = isKnown(inputState.triggerDown, trigger);
+    const bool known = hasRow(inputState.triggerDown, trigger);
     const bool down = event->value > triggerThreshold;
     if (known && (down || trigger == leftTrigger) && ejectsOn(keyCode::ofGamepadTrigger(trigger))) {
         handOn(device, event);

@@ -17,6 +17,7 @@ void installHooks() {
     installItemDetours();
     installCrosshairDetour();
     installControlDetours();
+    installContainerDetours();
     installSoundDetours();
     installChatDetours();
     installConnectionDetours();

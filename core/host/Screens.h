@@ -73,7 +73,7 @@ class ContainerScreenController {
 public:
     /// Null for an empty slot. Good until the next change.
     virtual const ItemStack* getItem(const ContainerSlot& slot) = 0;
-    /// Takes all of a slot to the pointer, in place of what was there.
+    /// Takes all of a slot to the pointer, unless that carries something by then.
     virtual void take(const ContainerSlot& slot) = 0;
     /// Puts what the pointer has into an empty slot that may hold it.
     virtual void place(const ContainerSlot& slot) = 0;

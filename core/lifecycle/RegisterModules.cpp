@@ -19,6 +19,7 @@
 #include "modules/gameplay/input/AutoSprint.h"
 #include "modules/gameplay/input/CPSLimiter.h"
 #include "modules/gameplay/input/DCPrevent.h"
+#include "modules/gameplay/input/JavaInventory.h"
 #include "modules/gameplay/input/NullMovement.h"
 #include "modules/gameplay/input/StickSensitivity.h"
 #include "modules/gameplay/input/TextHotkey.h"
@@ -56,9 +57,11 @@
 #include "modules/hud/Chat.h"
 #include "modules/hud/Clock.h"
 #include "modules/hud/ComboCounter.h"
+#include "modules/hud/ControllerDisplay.h"
 #include "modules/hud/Coordinates.h"
 #include "modules/hud/DayTime.h"
 #include "modules/hud/FPS.h"
+#include "modules/hud/Keystrokes.h"
 #include "modules/hud/LevelMod.h"
 #include "modules/hud/Minimap.h"
 #include "modules/hud/PaperDoll.h"
@@ -76,6 +79,7 @@
 namespace velmor {
 
 void registerModules(ModuleManager& manager) {
+    manager.addModule<ControllerDisplay>();
     manager.addModule<ProjectileScaler>();
     manager.addModule<StickSensitivity>();
     manager.addModule<CinematicCamera>();
@@ -84,6 +88,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<CustomHitSound>();
     manager.addModule<NoAnimTextures>();
     manager.addModule<WeatherChanger>();
+    manager.addModule<JavaInventory>();
     manager.addModule<MessageLogger>();
     manager.addModule<Notifications>();
     manager.addModule<BlockOutline>();
@@ -132,6 +137,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<ReachDisplay>();
     manager.addModule<ArrowsCount>();
     manager.addModule<Coordinates>();
+    manager.addModule<Keystrokes>();
     manager.addModule<Scoreboard>();
     manager.addModule<PaperDoll>();
     manager.addModule<Watermark>();

@@ -4,7 +4,7 @@
 #include "core/base/Scrambled.h"
 #include "core/host/Actor.h"
 #include "core/host/World.h"
-#include "modules/hud/HeldAction.h"
+#include "modules/HeldAction.h"
 #include "ui/NumberText.h"
 
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "sandbox/game/Game.h"
 #include "sandbox/game/LabelStyle.h"
 #include "sandbox/game/Packets.h"
+#include "sandbox/game/SlotGrid.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void* body_renderScreen(ScreenView* view, UiRenderContext* context) {
     }
     drawButtons(game, screen);
     drawTree(game, static_cast<Control&>(*screen.root), {}, !hidden, context);
+    drawSlots(game, screen);
     return nullptr;
 }
 

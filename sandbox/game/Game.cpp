@@ -188,6 +188,7 @@ void Game::leaveWorld() {
     baseScreen = std::make_unique<Screen>("start_screen", gui.guiSize);
     static_cast<velmor::GameClient&>(client).releaseMouse();
     client.player.reset();
+    inventory.onPointer = {};
     mobs.clear();
     mesh_.reset();
     aim.reset();

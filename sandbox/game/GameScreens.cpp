@@ -21,6 +21,7 @@ void Game::resize(Vec2 windowSize) {
 }
 
 void Game::openScreen(const std::string& name) {
+    inventory.emptyPointer();
     topScreen = std::make_unique<Screen>(name, gui.guiSize);
     heldKeys.clear();
     static_cast<velmor::GameClient&>(client).releaseMouse();
@@ -31,6 +32,7 @@ void Game::openScreen(const std::string& name) {
 
 void Game::closeScreen() {
     if (topScreen != nullptr) {
+        inventory.emptyPointer();
         topScreen.reset();
         static_cast<velmor::GameClient&>(client).grabMouse();
     }

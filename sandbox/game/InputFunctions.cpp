@@ -4,6 +4,7 @@
 #include "core/host/InputEvents.h"
 #include "sandbox/entries/Entries.h"
 #include "sandbox/game/Game.h"
+#include "sandbox/game/SlotGrid.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr std::int32_t f5 = 116;
 
 constexpr std::int32_t perspectives = 3;
 constexpr std::int32_t slotsInRow = 9;
-constexpr float slotEdge = 18;
 
 bool isMapped(Game& game, const std::string& action, std::int32_t key) {
     const auto* const mapping =
@@ -74,26 +74,11 @@ void pressOnScreen(Game& game, std::int32_t key) {
     }
 }
 
-/// The slot of the inventory under the pointer; -1 for none. The last nine are the hotbar.
-std::int32_t slotUnderPointer(Game& game) {
-    const sandbox::Control& panel = *game.topScreen->find("inventory_panel");
-    const Vec2 pointer = game.client.cursorPosition;
-    const float x = pointer.x * game.gui.inverseGuiScale - panel.position.x - 3;
-    const float y = pointer.y * game.gui.inverseGuiScale - panel.position.y - 3;
-    const auto column = static_cast<std::int32_t>(x / slotEdge);
-    const auto row = static_cast<std::int32_t>(y / slotEdge);
-    return x < 0 || y < 0 || column >= slotsInRow || row >= 4 ? -1 : row * slotsInRow + column;
-}
-
-void touchInventory(Game& game, bool select) {
-    const std::int32_t slot = slotUnderPointer(game);
-    if (slot < 0) {
-        return;
+void touchSlot(Game& game, bool select) {
+    if (const auto slot = sandbox::slotUnderPointer(game)) {
+        (select ? velmor::game_selectContainerSlot : velmor::game_hoverContainerSlot)(&game.inventory, &slot->container,
+                                                                                      slot->slot);
     }
-    const bool inHotbar = slot >= 3 * slotsInRow;
-    const std::string container = inHotbar ? "hotbar_items" : "inventory_items";
-    const std::int32_t place = inHotbar ? slot - 3 * slotsInRow : slot;
-    (select ? velmor::game_selectContainerSlot : velmor::game_hoverContainerSlot)(&game.inventory, &container, place);
 }
 
 bool isOver(Game& game, sandbox::Screen& screen, const char* button) {
@@ -117,7 +102,7 @@ void click(Game& game) {
         return hit;
     };
     if (screen.name == "inventory_screen") {
-        touchInventory(game, true);
+        touchSlot(game, true);
     } else if (pressed("play_button")) {
         game.enterWorld();
     } else if (pressed("resume_button")) {
@@ -205,8 +190,8 @@ void body_mouseEvent(void* /*device*/, std::int8_t button, std::int8_t pressed, 
         if (inPlay) {
             game.mouseTravel.x += static_cast<float>(deltaX);
             game.mouseTravel.y += static_cast<float>(deltaY);
-        } else if (game.topScreen != nullptr && game.topScreen->name == "inventory_screen") {
-            touchInventory(game, false);
+        } else {
+            touchSlot(game, false);
         }
     } else if (button == mouseButton::wheel && inPlay) {
         sandbox::Player& player = *game.client.player;

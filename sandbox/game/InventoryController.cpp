@@ -47,7 +47,8 @@ const ItemStack* InventoryController::getItem(const ContainerSlot& slot) {
 }
 
 void InventoryController::take(const ContainerSlot& slot) {
-    if (ItemStack* const item = find(slot)) {
+    ItemStack* const item = find(slot);
+    if (item != nullptr && onPointer.name.empty()) {
         onPointer = std::exchange(*item, {});
     }
 }
@@ -69,6 +70,15 @@ void InventoryController::swap(const ContainerSlot& first, const ContainerSlot& 
 
 void InventoryController::animate(const ContainerSlot& /*from*/, const ContainerSlot& /*to*/) {
     ++animations;
+}
+
+void InventoryController::emptyPointer() {
+    constexpr std::int32_t mostSlots = 27;
+    for (const char* const container : {"hotbar_items", "inventory_items", "armor_items"}) {
+        for (std::int32_t slot = 0; slot < mostSlots && !onPointer.name.empty(); ++slot) {
+            place({container, slot});
+        }
+    }
 }
 
 } // namespace sandbox

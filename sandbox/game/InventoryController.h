@@ -14,7 +14,9 @@ public:
     void swap(const velmor::ContainerSlot& first, const velmor::ContainerSlot& second) override;
     void animate(const velmor::ContainerSlot& from, const velmor::ContainerSlot& to) override;
 
-    /// What the pointer carries; empty between two moves of the client.
+    /// Puts what the pointer carries into the first slot that takes it; with none free it stays where it is.
+    void emptyPointer();
+
     velmor::ItemStack onPointer;
     /// How often an item was shown on its way since the game began.
     std::int32_t animations{};

@@ -44,6 +44,7 @@ constexpr std::array rows{
     Row{"hud_screen", nullptr, "scoreboard_sidebar_for_hive", {1, 0.5F}, {-104, -30}, {100, 24}, 0},
     Row{"start_screen", nullptr, "play_button", {0.5F, 0.5F}, {-50, -10}, {100, 20}, image | text},
     Row{"inventory_screen", nullptr, "inventory_panel", {0.5F, 0.5F}, {-84, -50}, {168, 100}, image},
+    Row{"inventory_screen", nullptr, "armor_panel", {0.5F, 0.5F}, {-112, -50}, {24, 78}, image},
     Row{"pause_screen", nullptr, "resume_button", {0.5F, 0.5F}, {-50, -24}, {100, 20}, image | text},
     Row{"pause_screen", nullptr, "leave_button", {0.5F, 0.5F}, {-50, 4}, {100, 20}, image | text},
     Row{"chat_screen", nullptr, "chat_text_box", {0, 1}, {4, -20}, {320, 14}, image},

@@ -150,6 +150,7 @@ Json describeView(Game& game) {
             {"animationTick", view.animationTick},
             {"hoveredSlot", orNull(view.hoveredSlot)},
             {"selectedSlot", orNull(view.selectedSlot)},
+            {"slotAnimations", game.inventory.animations},
             {"sounds", view.sounds},
             {"screen", game.topScreen == nullptr ? game.baseScreen->name : game.topScreen->name},
             {"mouseGrabbed", game.main.mouseGrabbed},

@@ -12,9 +12,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array elements{"ArrowsCount",  "BPS",         "Biome",        "CPS",           "Clock",
-                              "ComboCounter", "Coordinates", "DayTime",      "FPS",           "Level",
-                              "Ping",         "Waila",       "ReachDisplay", "ServerDisplay", "Watermark"};
+constexpr std::array elements{"ArrowsCount",  "BPS",           "Biome",     "CPS",        "Clock",     "ComboCounter",
+                              "Coordinates",  "DayTime",       "FPS",       "Level",      "Ping",      "Waila",
+                              "ReachDisplay", "ServerDisplay", "Watermark", "ConDisplay", "Keystrokes"};
 
 class HudTest : public ClientTest {
 protected:

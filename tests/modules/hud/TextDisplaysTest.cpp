@@ -5,8 +5,10 @@
 #include "modules/hud/CPS.h"
 #include "modules/hud/Clock.h"
 #include "modules/hud/ComboCounter.h"
+#include "modules/hud/ControllerDisplay.h"
 #include "modules/hud/Coordinates.h"
 #include "modules/hud/DayTime.h"
+#include "modules/hud/Keystrokes.h"
 #include "modules/hud/LevelMod.h"
 #include "modules/hud/Ping.h"
 #include "modules/hud/ReachDisplay.h"
@@ -176,7 +178,9 @@ TEST_F(TextDisplaysTest, WithoutAPlayerThoseWhoReadHimShowNothing) {
     EXPECT_EQ(value<ArrowsCount>() + value<BPS>() + value<BiomeMod>() + value<ComboCounter>() + value<Coordinates>() +
                   value<DayTime>() + value<LevelMod>() + value<ReachDisplay>(),
               "");
-    EXPECT_TRUE(takeBatches().empty());
+    Keystrokes().render();
+    ControllerDisplay().render();
+    EXPECT_TRUE(takeBatches().empty() && takeTexts().empty());
 }
 
 TEST_F(TextDisplaysTest, WailaNamesWhatThePlayerLooksAt) {

@@ -2,6 +2,7 @@
 
 #include "core/host/Components.h"
 #include "core/host/EntityAccess.h"
+#include "sandbox/game/Game.h"
 
 namespace sandbox {
 namespace {
@@ -58,6 +59,30 @@ TEST(Game, AFigureHasNoHoles) {
         }
     }
     EXPECT_EQ(figures, 6U) << "the player is seen from behind";
+}
+
+TEST(Game, TheInventoryShowsWhatItHasAndLosesNothing) {
+    Script script;
+    for (const char* const line : {"world enter", "give 0 stone count=7", "give 9 dirt", "give 39 iron_leggings",
+                                   "screen inventory_screen", "mouse 440 356"}) {
+        script(line);
+    }
+    EXPECT_EQ(script.view("hoveredSlot"), "armor_items:2");
+    std::string shown;
+    const auto frame = script("query frame");
+    for (const auto& op : frame["ops"]) {
+        if (op["op"] == "item") {
+            shown += op["item"].get<std::string>() + ' ' + op["x"].dump() + ' ' + op["y"].dump() + '\n';
+        }
+    }
+    EXPECT_EQ(shown, "dirt 240.0 134.0\nstone 240.0 188.0\niron_leggings 212.0 170.0\n");
+    InventoryController& inventory = game().inventory;
+    inventory.take({"armor_items", 2});
+    inventory.take({"hotbar_items", 0});
+    inventory.place({"inventory_items", 0});
+    script("screen close");
+    EXPECT_EQ(script("get slot.0")["value"]["count"], 7);
+    EXPECT_EQ(script("get slot.1")["value"]["item"], "iron_leggings") << "in the first free slot";
 }
 
 } // namespace

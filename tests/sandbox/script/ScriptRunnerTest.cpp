@@ -52,7 +52,7 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
         {"spawn", "|zombie 1 2|zombie 1 2 3 size=4|zombie 1 2 3 hurtTime=true|zombie 1 2 3 abilities=[6]|player 1 2 3 "
                   "abilities=[32]|zombie 1 2 3 width=-1|"
                   "zombie 1 2 3 effects=14|zombie 1 2 3 yaw=hex:FF"},
-        {"give", "37 stone|0 stone count=65"},
+        {"give", "41 stone|0 stone count=65"},
         {"aim", "block 1 2 3 6|actor 99"},
         {"attack", "99"},
         {"sound", "event x 1 2 3|at name 1 2|event 1 1 2 3 loud|level 1 1 2 3 global 1|at name 1 2 3 global"},
