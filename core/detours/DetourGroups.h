@@ -21,6 +21,8 @@ void installWorldDetours();
 /// What is held, lies about or flies.
 void installItemDetours();
 void installCrosshairDetour();
+/// The game's own display of status effects.
+void installEffectPanelDetour();
 /// The sounds that it plays, on whichever thread it does.
 void installSoundDetours();
 

@@ -16,6 +16,7 @@ void installHooks() {
     installWorldDetours();
     installItemDetours();
     installCrosshairDetour();
+    installEffectPanelDetour();
     installSoundDetours();
     installChatDetours();
     installConnectionDetours();
