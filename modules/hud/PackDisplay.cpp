@@ -128,8 +128,9 @@ void PackDisplay::draw() {
 }
 
 void PackDisplay::appendName(std::string& text, const ResourcePack& pack) {
-    const std::string* const known =
-        pack.name == translatedPackName ? names_.find(pack.path, client.gameMain->languageCode) : nullptr;
+    // Beside its settings there is no more room than getSize() says, so the manifest's name has to do.
+    const bool isTranslated = pack.name == translatedPackName && hudIsVisible();
+    const std::string* const known = isTranslated ? names_.find(pack.path, client.gameMain->languageCode) : nullptr;
     text += known == nullptr ? pack.name : *known;
 }
 

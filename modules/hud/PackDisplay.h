@@ -23,7 +23,7 @@ public:
     void onRender(UiRenderContext* context) override;
     void setDefaultPosition() override { placeFirst(Anchor::BottomRight, 182, 26); }
     void render() override;
-    /// On every page of the menu, while render() leaves the settings' page out.
+    /// On every page of the menu; render() leaves all but the editor out.
     void renderInEditor(bool selected) override;
     /// By the name in the pack's manifest, whatever its language files say.
     [[nodiscard]] Vec2 getSize() const override;

@@ -32,8 +32,8 @@ Image emptySlot(std::string_view item) {
     Image image = itemIcon(item);
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         if (image.pixels[i + 3] != 0) {
-            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 110;
-            image.pixels[i + 3] = 150;
+            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 150;
+            image.pixels[i + 3] = 170;
         }
     }
     return image;

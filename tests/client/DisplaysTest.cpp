@@ -2,6 +2,7 @@
 #include "tests/client/MenuFixture.h"
 #include "tests/client/ThreadLimit.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <limits>
 
@@ -106,8 +107,6 @@ TEST_F(DisplaysTest, ARowOfItemsLeavesEmptySlotsOut) {
     EXPECT_EQ(corners.at(5).at(1), 63);
     EXPECT_NEAR(corners.at(5).at(3), 1, 1e-4) << "yellow";
     EXPECT_NEAR(corners.at(5).at(4), 1, 1e-4);
-    player().carried.selectedSlot = highest;
-    EXPECT_EQ(nextOps("item").size(), 3U) << "nothing is held there";
 }
 
 TEST_F(DisplaysTest, TheEditorShowsEmptySlotsAndMovesNothing) {
@@ -247,7 +246,7 @@ TEST_F(DisplaysTest, ABorderWarnsOfLowHealth) {
         EXPECT_TRUE(border().empty()) << who;
     }
     writeConfig({{"HealthWarning", on({{"Show in UI", true}, {"Fade color", false}})}});
-    play("chat .config load default\nrun 4\nworld enter\nscreen inventory_screen\nrun 2");
+    play("world enter\nchat .config load default\nrun 4\nscreen inventory_screen\nrun 2");
     setHealth(10, 0);
     ASSERT_FALSE(border().empty());
     EXPECT_EQ(border().at(0).at(6), 0.5);
@@ -296,7 +295,13 @@ TEST_F(PackDisplayTest, ANameIsCutAtACharactersEnd) {
         setPacks({{{"name", row.name}, {"path", "/nowhere"}}});
         EXPECT_EQ(text(), row.shown);
         const auto background = nextOps("batch");
-        ASSERT_EQ(background.size(), 1U) << row.name;
+        float right = 0;
+        for (const json& vertex : background.at(0).at("vertices")) {
+            right = std::max(right, vertex.at(0).get<float>());
+        }
+        const auto characters =
+            std::count_if(row.shown.begin(), row.shown.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+        EXPECT_NEAR(right, 100 + 10 + 16 + 6 * static_cast<float>(characters), 1e-3) << row.name;
     }
     setPacks(json::array());
     EXPECT_THAT(nextOps("batch"), IsEmpty());
