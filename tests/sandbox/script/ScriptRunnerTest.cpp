@@ -46,13 +46,16 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
         {"set",
          R"(player.height 2|player.hurtTime 1.5|player.hurtTime "7"|level.time|game.version [1,2,3]|input.mode 3)"},
         {"set player.position", "[1,2]|[1,2,1e999]|[1,2,1e39]"},
+        {"set player.effectRecords",
+         R"({"id":1}|[1]|[{"id":1,"size":2}]|[{"id":2147483648}]|[{"id":1.5}]|[{"id":"1"}])"},
+        {"set game.packs", R"("x"|["x"]|[{"name":1}]|[{"names":"x"}])"},
         {"set", "options.49 true|options.49 1e39|options.1000 1|options. 1|options.49.width 1|options.38.locked "
                 "1|actors.1.onGround true|actors.99.onGround true|window.size [0,0]"},
         {"get", "|nothing"},
         {"spawn", "|zombie 1 2|zombie 1 2 3 size=4|zombie 1 2 3 hurtTime=true|zombie 1 2 3 abilities=[6]|player 1 2 3 "
                   "abilities=[32]|zombie 1 2 3 width=-1|"
                   "zombie 1 2 3 effects=14|zombie 1 2 3 yaw=hex:FF"},
-        {"give", "37 stone|0 stone count=65"},
+        {"give", "41 stone|0 stone count=65"},
         {"aim", "block 1 2 3 6|actor 99"},
         {"attack", "99"},
         {"sound", "event x 1 2 3|at name 1 2|event 1 1 2 3 loud|level 1 1 2 3 global 1|at name 1 2 3 global"},
