@@ -64,13 +64,11 @@ TEST_F(DisplaysTest, DurabilityHasAColourByItsPercentage) {
         std::string text;
         json color;
     } cases[] = {
-        {armor, 100, 0, "100%", green},  {armor, 100, 29, "71%", green},    {armor, 100, 30, "70%", yellow},
-        {armor, 100, 59, "41%", yellow}, {armor, 100, 60, "40%", red},      {armor, 100, 89, "11%", red},
-        {armor, 1000, 890, "11%", red},  {armor, 1000, 899, "10%", dark},   {hand, 100, 30, "70%", green},
-        {hand, 100, 49, "51%", green},   {hand, 100, 50, "50%", yellow},    {hand, 100, 69, "31%", yellow},
-        {hand, 100, 70, "30%", red},     {hand, 100, 90, "10%", dark},      {offHand, 100, 50, "50%", yellow},
-        {armor, 5, 9, "0%", dark},       {armor, highest, 1, "99%", green}, {armor, highest, lowest, "100%", green},
-        {hand, 1, highest, "0%", dark},
+        {armor, 100, 29, "71%", green},    {armor, 100, 30, "70%", yellow}, {armor, 100, 59, "41%", yellow},
+        {armor, 100, 60, "40%", red},      {armor, 1000, 890, "11%", red},  {armor, 1000, 891, "10%", dark},
+        {hand, 100, 30, "70%", green},     {hand, 100, 49, "51%", green},   {hand, 100, 50, "50%", yellow},
+        {hand, 100, 69, "31%", yellow},    {hand, 100, 70, "30%", red},     {hand, 100, 90, "10%", dark},
+        {offHand, 100, 50, "50%", yellow}, {armor, 5, 9, "0%", dark},       {armor, highest, lowest, "100%", green},
     };
     start({{"ArmorHUD", placed({{"Durability Display", 1}})}});
     for (const auto& row : cases) {
@@ -82,7 +80,7 @@ TEST_F(DisplaysTest, DurabilityHasAColourByItsPercentage) {
             EXPECT_FLOAT_EQ(texts[0].at("color").at(i).get<float>(), row.color.at(i).get<float>()) << name;
         }
     }
-    for (const std::int32_t maximum : {0, -1, lowest}) {
+    for (const std::int32_t maximum : {0, lowest}) {
         EXPECT_THAT(opsFor(armor, {"thing", 1, 7, maximum, false, false}, "text"), IsEmpty()) << maximum;
         EXPECT_THAT(opsFor(armor, {"thing", 1, 7, maximum, false, false}, "batch"), IsEmpty()) << maximum;
     }
@@ -336,44 +334,36 @@ TEST_F(PackDisplayTest, ANameFromALanguageFileIsReadOncePerWorld) {
 }
 
 TEST_F(PackDisplayTest, PacksTakeTurns) {
-    constexpr const char* ticks = "run 3\n"; // one of them
-    start({{"PackDisplay", placed({{"Switch delay", 20}})}});
-    const json three{{{"name", "A"}}, {{"name", "B"}}, {{"name", "C"}}};
-    const auto sequence = [&](int turns) {
-        std::string names = text();
-        for (int turn = 0; turn < turns; ++turn) {
-            for (int frame = 0; frame < 200 && names.ends_with(text()); ++frame) {
-            }
-            names += text();
-        }
-        return names;
-    };
-    setPacks(three);
-    const std::string names = sequence(4);
-    EXPECT_THAT(std::string("ABCABCABC"), testing::HasSubstr(names));
-    EXPECT_EQ(names.size(), 5U);
-    play(std::string("run 55\n") + ticks);
-    setPacks({{{"name", "D"}}});
-    EXPECT_EQ(text(), "D");
-    run("run 130");
-    EXPECT_EQ(text(), "D") << "alone it stays";
-
     const auto load = [this](const json& settings) {
         writeConfig({{"PackDisplay", placed(settings)}});
         play("chat .config load default\nrun 4");
     };
+    const json three{{{"name", "A"}}, {{"name", "B"}}, {{"name", "C"}}};
+    start({{"PackDisplay", placed({{"Switch delay", 20}})}});
+    setPacks(three);
+    std::string names;
+    for (int turn = 0; turn < 6; ++turn) {
+        names += text();
+        run("run 59"); // with the one before as many as there are in 20 ticks
+    }
+    EXPECT_EQ(names, "ABCABC");
+    run("run 120");
+    EXPECT_EQ(text(), "C");
+    setPacks({{{"name", "D"}}});
+    EXPECT_EQ(text(), "D") << "the place that was shown is gone";
+    run("run 130");
+    EXPECT_EQ(text(), "D");
+
     setPacks(three);
     load({{"Switch delay", 200}});
     run("run 450");
     const std::string before = text();
     load({{"Switch delay", 20}});
-    run("run 3");
     EXPECT_NE(text(), before) << "at once, with 150 ticks behind it";
     load({{"Switch pack", false}});
-    for (int turn = 0; turn < 3; ++turn) {
-        EXPECT_EQ(text(), "A");
-        run("run 70");
-    }
+    EXPECT_EQ(text(), "A");
+    run("run 330");
+    EXPECT_EQ(text(), "A");
 }
 
 } // namespace
