@@ -324,10 +324,14 @@ TEST_F(PackDisplayTest, ANameFromALanguageFileIsReadOncePerWorld) {
     EXPECT_TRUE(threadWasRefused());
     EXPECT_EQ(textInTheEnd(), "pack.name") << "the game goes on, the pack without a name";
 
-    // Each world and each eject in the middle of a file.
-    setPacks({{{"name", "pack.name"}, {"path", pack("big", std::string(15'000'000, '\n') + "pack.name=Big\n")}}});
-    play("run 1\nworld leave\nrun 1\nworld enter\nrun 1");
-    EXPECT_EQ(textInTheEnd(), "Big");
+    // A world and an eject end in the middle of a file.
+    const std::string longFile = std::string(15'000'000, '\n') + "pack.name=Long\n";
+    setPacks({{{"name", "pack.name"}, {"path", pack("big", longFile)}}});
+    play("run 1\nworld leave\nrun 1");
+    pack("big", "pack.name=Short\n");
+    play("world enter\nrun 1");
+    EXPECT_EQ(textInTheEnd(), "Short");
+    pack("big", longFile);
     play("world leave\nrun 1\nworld enter\nrun 1");
     eject();
     EXPECT_EQ(codeState().at("text"), true);
