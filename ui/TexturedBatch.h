@@ -27,6 +27,10 @@ private:
     const std::shared_ptr<TextureData>& texture_;
 };
 
+/// All of the texture in two triangles, in the present colour, into the open batch of triangles. Nothing for a place
+/// that isn't finite.
+void texturedRectVerts(const RectF& place);
+
 /// A quad in a batch of its own; `part` is what it shows of the texture, in fractions. Nothing for an empty texture,
 /// and for a place that isn't finite.
 void drawTexturedQuad(const std::shared_ptr<TextureData>& texture, const RectF& place, const RectF& part);

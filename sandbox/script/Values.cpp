@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -182,7 +183,13 @@ void setGameType(Game& game, const Value& value) {
 
 void setEffects(Game& game, const Value& value) {
     Player& player = ownPlayer(game);
-    player.effects = readEffects(value);
+    std::vector<velmor::Effect> records;
+    for (const velmor::Effect& effect : readEffects(value)) {
+        if (effect.id != 0) {
+            records.push_back(effect);
+        }
+    }
+    player.setEffects(std::move(records));
 }
 
 Json getEffects(Game& game) {
@@ -193,6 +200,64 @@ Json getEffects(Game& game) {
         }
     }
     return ids;
+}
+
+/// `value` as a list; each entry has to be an object with no other members than `names`.
+const Value& readObjects(const Value& value, std::initializer_list<std::string_view> names) {
+    const auto isKnown = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (!value.is_array()) {
+        throw ScriptError("expected a list of objects: " + print(value));
+    }
+    for (const Value& entry : value) {
+        if (!entry.is_object()) {
+            throw ScriptError("expected an object: " + print(entry));
+        }
+        for (const auto& [name, member] : entry.items()) {
+            if (!isKnown(name)) {
+                throw ScriptError("unknown field: " + name);
+            }
+        }
+    }
+    return value;
+}
+
+void setEffectRecords(Game& game, const Value& value) {
+    Player& player = ownPlayer(game);
+    std::vector<velmor::Effect> records;
+    for (const Value& entry : readObjects(value, {"id", "duration", "amplifier"})) {
+        const auto number = [&entry](const char* name) {
+            using Limits = std::numeric_limits<std::int32_t>;
+            return readInteger(entry.value(name, Value(0)), Limits::min(), Limits::max());
+        };
+        records.push_back({number("id"), number("duration"), number("amplifier")});
+    }
+    player.setEffects(std::move(records));
+}
+
+Json getEffectRecords(Game& game) {
+    Json records = Json::array();
+    for (const velmor::Effect& effect : ownPlayer(game).effectRecords) {
+        records.push_back({{"id", effect.id}, {"duration", effect.remainingTicks}, {"amplifier", effect.amplifier}});
+    }
+    return records;
+}
+
+void setPacks(Game& game, const Value& value) {
+    std::vector<velmor::ResourcePack> packs;
+    for (const Value& entry : readObjects(value, {"name", "path"})) {
+        packs.push_back({readText(entry.value("name", Value(""))), readText(entry.value("path", Value("")))});
+    }
+    game.main.resourcePacks = std::move(packs);
+}
+
+Json getPacks(Game& game) {
+    Json packs = Json::array();
+    for (const velmor::ResourcePack& pack : game.main.resourcePacks) {
+        packs.push_back({{"name", pack.name}, {"path", pack.path}});
+    }
+    return packs;
 }
 
 void setPlayers(Game& game, const Value& value) {
@@ -401,6 +466,9 @@ const std::vector<ScriptValue>& scriptValues() {
     static const std::vector<ScriptValue> values{
         BOOL_VALUE("game.starting", "the game has not finished starting", g.main.starting),
         BOOL_VALUE("game.wordFilter", "words that not everybody likes are masked in the chat", g.main.wordFilter),
+        TEXT_VALUE("game.language", "code of the language, such as en_US", g.main.languageCode),
+        {"game.packs", "list of objects",
+         "resource packs in the order in which they are applied: name and path of each", setPacks, getPacks},
         {"game.version", "4 whole numbers", "package version: major, minor, build, revision", setVersion, getVersion},
         {"time.system", "whole number", "system clock, in milliseconds since 1970", setSystemTime,
          [](Game&) { return Json(clock::systemMilliseconds()); }},
@@ -445,6 +513,8 @@ const std::vector<ScriptValue>& scriptValues() {
         NUMBER_VALUE("player.experience", "how full the bar is", attribute(g, velmor::attributeId::experience), 0, 1),
         {"player.effects", "list of whole numbers", "ids of the effects on the player, 1 to 30", setEffects,
          getEffects},
+        {"player.effectRecords", "list of objects", "the same effects: id, duration (in ticks) and amplifier of each",
+         setEffectRecords, getEffectRecords},
         TEXT_VALUE("level.name", "name of the world", level(g).name),
         {"level.players", "list of texts", "names of the players in the world, the host first", setPlayers, getPlayers},
         INTEGER_VALUE("level.defaultGameType", "as player.gameType", level(g).defaultGameType, 0, 6),
