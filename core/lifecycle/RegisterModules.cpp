@@ -48,6 +48,7 @@
 #include "modules/gameplay/world/Waila.h"
 #include "modules/gameplay/world/Waypoints.h"
 #include "modules/gameplay/world/WeatherChanger.h"
+#include "modules/hud/Arraylist.h"
 #include "modules/hud/ArrowsCount.h"
 #include "modules/hud/BPS.h"
 #include "modules/hud/BiomeMod.h"
@@ -62,6 +63,7 @@
 #include "modules/hud/Ping.h"
 #include "modules/hud/ReachDisplay.h"
 #include "modules/hud/ServerDisplay.h"
+#include "modules/hud/Tablist.h"
 #include "modules/hud/Watermark.h"
 #include "modules/media/CustomCrosshair.h"
 #include "modules/media/CustomHitSound.h"
@@ -96,6 +98,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<GlintColor>();
     manager.addModule<SlimeChunk>();
     manager.addModule<TextHotkey>();
+    manager.addModule<Arraylist>();
     manager.addModule<AutoSneak>();
     manager.addModule<DCPrevent>();
     manager.addModule<HurtColor>();
@@ -115,6 +118,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Compass>();
     manager.addModule<LowFire>();
     manager.addModule<Nametag>();
+    manager.addModule<Tablist>();
     manager.addModule<Hitbox>();
     manager.addModule<LowBob>();
     manager.addModule<Swing>();
