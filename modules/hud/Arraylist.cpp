@@ -101,6 +101,8 @@ Arraylist::Mouse Arraylist::readMouse() {
 void Arraylist::onRenderHud(UiRenderContext* /*context*/) {
     const Mouse mouse = readMouse();
     collectRows();
+    // What lies under a row must not be written over it.
+    flushText();
     setShaderColor(1, 1, 1, 1);
     const TriangleBatch batch;
     const float edge = guiSize().x;

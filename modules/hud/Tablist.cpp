@@ -47,7 +47,7 @@ struct Tablist::Table {
 };
 
 Tablist::Tablist()
-    : Module(9, 0, "Displays the name of every user on the server."), countFormat_(scrambled<"Players online: {}">()) {
+    : Module(9, 0, "Displays the name of every user on the server."), countFormat_(scrambled<"{} online">()) {
     const auto withBackground = [this] { return background; };
     const auto withOutline = [this] { return background && outline; };
     const auto withCorners = [this] { return background && roundCorners; };
