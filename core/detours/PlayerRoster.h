@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/host/World.h"
-#include "modules/hud/ListedPlayer.h"
+#include "modules/hud/PlayerList.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,14 @@ namespace velmor {
 /// player is in it a second later at the latest. Render thread.
 class PlayerRoster {
 public:
-    /// By name in byte order. Good until the next call.
-    [[nodiscard]] std::span<const ListedPlayer> read(const std::vector<PlayerListEntry>& playerList);
-    void clear() { players_.clear(); }
+    /// Good until the next call.
+    [[nodiscard]] const PlayerList& read(const std::vector<PlayerListEntry>& entries);
+    void clear() { list_.players.clear(); }
 
 private:
     /// In the order of the world, kept for their memory. Never fewer than there are players.
     std::vector<std::string> names_;
-    std::vector<ListedPlayer> players_;
+    PlayerList list_;
     /// By steadyMillis().
     std::int64_t readMillis_{};
 };

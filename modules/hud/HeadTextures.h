@@ -2,7 +2,7 @@
 
 #include "core/host/Render.h"
 #include "core/host/World.h"
-#include "modules/hud/ListedPlayer.h"
+#include "modules/hud/PlayerList.h"
 
 #include <string>
 #include <vector>

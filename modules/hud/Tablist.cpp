@@ -24,11 +24,6 @@ namespace {
 constexpr std::int32_t mostColumns = 20;
 constexpr std::int32_t mostRows = 7;
 
-/// What a font says of a text, or 0 for what is no number.
-float finite(float width) {
-    return std::isfinite(width) ? width : 0;
-}
-
 } // namespace
 
 /// Where everything lies in this frame, in UI units.
@@ -73,21 +68,34 @@ Tablist::Tablist()
             [this] { return displayHeads; });
 }
 
-void Tablist::render(std::span<const ListedPlayer> players) {
-    if (players.empty()) {
+void Tablist::render(const PlayerList& list) {
+    if (list.players.empty()) {
         return;
     }
-    const Table table = layOut(players);
+    const Table table = layOut(list);
     const Color walked = walk_.next();
     const Color& color = rainbow ? walked : textColor;
     drawBackground(table);
     if (playerCount) {
         drawCount(table, color);
     }
-    drawPlayers(table, players, color);
+    drawPlayers(table, list, color);
 }
 
-Tablist::Table Tablist::layOut(std::span<const ListedPlayer> players) {
+void Tablist::measureNames(const PlayerList& list, const Measure& measure) {
+    if (measure == measure_) {
+        return;
+    }
+    measure_ = measure;
+    widths_.clear();
+    for (const ListedPlayer& player : list.players) {
+        const float width = textWidth(*player.name, measure.scale, measure.font);
+        widths_.push_back(std::isfinite(width) ? width : 0);
+    }
+    longest_ = *std::max_element(widths_.begin(), widths_.end());
+}
+
+Tablist::Table Tablist::layOut(const PlayerList& list) {
     constexpr float top = 2;
     constexpr float margin = 6;
     const bool isMojangles = font.currentIndex == 1;
@@ -97,13 +105,10 @@ Tablist::Table Tablist::layOut(std::span<const ListedPlayer> players) {
     // A config may be read just now, whose numbers haven't got into their ranges yet.
     const auto rows = static_cast<std::size_t>(std::clamp(readRelaxed(maxRows), 1, mostRows));
     table.columnLength = static_cast<std::size_t>(std::clamp(readRelaxed(maxColumns), 1, mostColumns));
-    table.count = std::min(rows * table.columnLength, players.size());
+    table.count = std::min(rows * table.columnLength, list.players.size());
 
-    widths_.clear();
-    for (const ListedPlayer& player : players) {
-        widths_.push_back(finite(textWidth(*player.name, table.scale, table.font)));
-    }
-    table.columnWidth = *std::max_element(widths_.begin(), widths_.end());
+    measureNames(list, {list.revision, table.font, table.scale});
+    table.columnWidth = longest_;
     table.lineHeight = textHeight(table.scale, table.font) + 4;
     table.head = table.lineHeight - 2;
 
@@ -160,7 +165,7 @@ void Tablist::drawCount(const Table& table, const Color& color) const {
     drawText({x, table.area.y0 + 6}, line.text, color, table.scale, 1, table.font, shadow);
 }
 
-void Tablist::drawPlayers(const Table& table, std::span<const ListedPlayer> players, const Color& color) {
+void Tablist::drawPlayers(const Table& table, const PlayerList& list, const Color& color) {
     constexpr float headGap = 2;
     const std::lock_guard locked(headsLock_);
     heads_.limit(client.gameClient->textures);
@@ -171,10 +176,10 @@ void Tablist::drawPlayers(const Table& table, std::span<const ListedPlayer> play
         Vec2 place{columnX + table.columnWidth / 2 - widths_[i] / 2, row * table.lineHeight + table.firstY};
         if (displayHeads) {
             const float headsX = column * (table.head + 2 * headGap);
-            drawHead(table, players[i], {columnX + headsX, place.y});
+            drawHead(table, list.players[i], {columnX + headsX, place.y});
             place.x += headsX + table.head + headGap;
         }
-        drawText(place, *players[i].name, color, table.scale, 1, table.font, shadow);
+        drawText(place, *list.players[i].name, color, table.scale, 1, table.font, shadow);
     }
 }
 

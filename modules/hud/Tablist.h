@@ -3,11 +3,10 @@
 #include "core/host/Geometry.h"
 #include "modules/Module.h"
 #include "modules/hud/HeadTextures.h"
-#include "modules/hud/ListedPlayer.h"
+#include "modules/hud/PlayerList.h"
 #include "ui/Rainbow.h"
 
 #include <mutex>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +26,8 @@ public:
     [[nodiscard]] std::string_view getName() const override { return "Tablist"; }
     [[nodiscard]] bool isHold() const override { return true; }
 
-    /// `players` in the order of the table. Render thread, within a pass (see ui/RenderFrame.h), in a world.
-    void render(std::span<const ListedPlayer> players);
+    /// Render thread, within a pass (see ui/RenderFrame.h), in a world.
+    void render(const PlayerList& list);
     /// The player has another skin from now on. Any thread.
     void forgetHead(const PlayerUuid& id);
     /// Takes all heads out of the game's store. At the eject: from then on there are no more.
@@ -60,17 +59,29 @@ public:
 private:
     struct Table;
 
-    [[nodiscard]] Table layOut(std::span<const ListedPlayer> players);
+    /// What the widths of names go by.
+    struct Measure {
+        std::uint32_t revision{};
+        int font{};
+        float scale{};
+
+        friend bool operator==(const Measure&, const Measure&) = default;
+    };
+
+    [[nodiscard]] Table layOut(const PlayerList& list);
+    void measureNames(const PlayerList& list, const Measure& measure);
     void drawBackground(const Table& table) const;
     void drawPlainOutline(const RectF& rect) const;
     void drawCount(const Table& table, const Color& color) const;
-    void drawPlayers(const Table& table, std::span<const ListedPlayer> players, const Color& color);
+    void drawPlayers(const Table& table, const PlayerList& list, const Color& color);
     void drawHead(const Table& table, const ListedPlayer& player, Vec2 place);
 
     const std::string countFormat_;
     RainbowWalk walk_;
-    /// Of the names in the list. Kept for its memory.
+    // Of the last list: a server may have any number of players with names of any length.
+    Measure measure_;
     std::vector<float> widths_;
+    float longest_{};
 
     /// Nobody waits at it but an eject or a player's new skin, and that for a table at most.
     std::mutex headsLock_;
