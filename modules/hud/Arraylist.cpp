@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <fmt/format.h>
 #include <iterator>
+#include <utility>
 
 namespace velmor {
 namespace {
@@ -32,6 +33,9 @@ constexpr float rowHeight = 12;
 constexpr float margin = 2;
 constexpr float mostRadius = 4.2F;
 
+constexpr float shortestTurn = 1;
+constexpr float longestTurn = 5;
+
 /// By a part of the way in each frame, whatever the time.
 void stepSlide(float& slide, float target) {
     constexpr float share = 0.04F;
@@ -41,7 +45,7 @@ void stepSlide(float& slide, float target) {
 } // namespace
 
 Arraylist::Arraylist() : Module(0, 0, "Display your enabled modules on the HUD!"), keyFormat_(scrambled<"{} [{}]">()) {
-    addFloat("Color Speed", "Rainbow text speed", &colorSpeedSeconds, 1, 5);
+    addFloat("Color Speed", "Rainbow text speed", &colorSpeedSeconds, shortestTurn, longestTurn);
     addFloat("Saturation", "Rainbow text saturation", &saturation, 0, 1);
     addBool("Background", "Renders a background behind the text", &background);
     addBool("ClickToggle", "Toggle modules in Arraylist by clicking", &clickToggle);
@@ -99,7 +103,7 @@ Arraylist::Mouse Arraylist::readMouse() {
 }
 
 void Arraylist::onRenderHud(UiRenderContext* /*context*/) {
-    const Mouse mouse = readMouse();
+    Mouse mouse = readMouse();
     collectRows();
     // What lies under a row must not be written over it.
     flushText();
@@ -107,7 +111,8 @@ void Arraylist::onRenderHud(UiRenderContext* /*context*/) {
     const TriangleBatch batch;
     const float edge = guiSize().x;
     const std::int64_t now = systemMilliseconds();
-    const auto turnMillis = std::max(static_cast<std::int64_t>(colorSpeedSeconds * 1000), std::int64_t{1});
+    const auto turnMillis =
+        static_cast<std::int64_t>(std::clamp(readRelaxed(colorSpeedSeconds), shortestTurn, longestTurn) * 1000);
     float y = 0;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
         const Row& row = *shown_[i];
@@ -130,13 +135,14 @@ void Arraylist::onRenderHud(UiRenderContext* /*context*/) {
 }
 
 // The switch of a module shows from the next frame on: the walk goes by what it was at the start.
-void Arraylist::drawBackground(const Row& row, const Row* next, const RectF& rect, const Mouse& mouse) const {
+void Arraylist::drawBackground(const Row& row, const Row* next, const RectF& rect, Mouse& mouse) const {
     Color fill = color;
     fill.a = opacity;
     const auto& [x, y] = mouse.place;
     if (mouse.isFree && clickToggle && rect.x0 < x && x < rect.x1 && rect.y0 < y && y < rect.y1) {
         fill.a *= mouse.isDown ? 0.8F : 0.3F;
-        if (mouse.isPressed) {
+        // Rows that are on their way lie over each other: a click is for one of them.
+        if (std::exchange(mouse.isPressed, false)) {
             row.module->toggle();
         }
     }

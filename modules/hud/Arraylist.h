@@ -55,7 +55,7 @@ private:
     void collectRows();
     void label(Row& row) const;
     [[nodiscard]] Mouse readMouse();
-    void drawBackground(const Row& row, const Row* next, const RectF& rect, const Mouse& mouse) const;
+    void drawBackground(const Row& row, const Row* next, const RectF& rect, Mouse& mouse) const;
 
     const std::string keyFormat_;
     bool leftWasDown_{};

@@ -24,6 +24,11 @@ namespace {
 constexpr std::int32_t mostColumns = 20;
 constexpr std::int32_t mostRows = 7;
 
+/// What a font says of a text, or 0 for what is no number.
+float finite(float measured) {
+    return std::isfinite(measured) ? measured : 0;
+}
+
 } // namespace
 
 /// Where everything lies in this frame, in UI units.
@@ -89,8 +94,7 @@ void Tablist::measureNames(const PlayerList& list, const Measure& measure) {
     measure_ = measure;
     widths_.clear();
     for (const ListedPlayer& player : list.players) {
-        const float width = textWidth(*player.name, measure.scale, measure.font);
-        widths_.push_back(std::isfinite(width) ? width : 0);
+        widths_.push_back(finite(textWidth(*player.name, measure.scale, measure.font)));
     }
     longest_ = *std::max_element(widths_.begin(), widths_.end());
 }
@@ -109,7 +113,7 @@ Tablist::Table Tablist::layOut(const PlayerList& list) {
 
     measureNames(list, {list.revision, table.font, table.scale});
     table.columnWidth = longest_;
-    table.lineHeight = textHeight(table.scale, table.font) + 4;
+    table.lineHeight = finite(textHeight(table.scale, table.font)) + 4;
     table.head = table.lineHeight - 2;
 
     const auto columns = static_cast<float>(std::min(rows - 1, (table.count - 1) / table.columnLength) + 1);
