@@ -23,7 +23,11 @@ TexturedBatch::~TexturedBatch() {
 }
 
 void TexturedBatch::vertex(Vec2 place, Vec2 uv) {
-    renderFrame.tessellator->vertexUv(place.x, place.y, 0, uv.x, uv.y);
+    vertexInSpace({place.x, place.y, 0}, uv);
+}
+
+void TexturedBatch::vertexInSpace(const Vec3& place, Vec2 uv) {
+    renderFrame.tessellator->vertexUv(place.x, place.y, place.z, uv.x, uv.y);
 }
 
 void texturedRectVerts(const RectF& place) {

@@ -22,6 +22,8 @@ public:
 
     /// `uv` in fractions of the texture. Finite, as the caller has tested.
     void vertex(Vec2 place, Vec2 uv);
+    /// The same off the plane of the screen, for what a matrix turns.
+    void vertexInSpace(const Vec3& place, Vec2 uv);
 
 private:
     const std::shared_ptr<TextureData>& texture_;

@@ -50,6 +50,7 @@
 #include "modules/gameplay/world/Waypoints.h"
 #include "modules/gameplay/world/WeatherChanger.h"
 #include "modules/hud/ArmorHud.h"
+#include "modules/hud/Arraylist.h"
 #include "modules/hud/ArrowsCount.h"
 #include "modules/hud/BPS.h"
 #include "modules/hud/BiomeMod.h"
@@ -74,6 +75,7 @@
 #include "modules/hud/ReachDisplay.h"
 #include "modules/hud/Scoreboard.h"
 #include "modules/hud/ServerDisplay.h"
+#include "modules/hud/Tablist.h"
 #include "modules/hud/Watermark.h"
 #include "modules/media/CustomCrosshair.h"
 #include "modules/media/CustomHitSound.h"
@@ -111,6 +113,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<GlintColor>();
     manager.addModule<SlimeChunk>();
     manager.addModule<TextHotkey>();
+    manager.addModule<Arraylist>();
     manager.addModule<AutoSneak>();
     manager.addModule<DCPrevent>();
     manager.addModule<HurtColor>();
@@ -130,6 +133,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Compass>();
     manager.addModule<LowFire>();
     manager.addModule<Nametag>();
+    manager.addModule<Tablist>();
     manager.addModule<Hitbox>();
     manager.addModule<LowBob>();
     manager.addModule<Swing>();

@@ -2,8 +2,10 @@
 
 #include "core/platform/PlatformServices.h"
 #include "sandbox/game/Game.h"
+#include "sandbox/game/PlayerEntries.h"
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/platform/Services.h"
+#include "sandbox/present/PngFile.h"
 #include "sandbox/script/ScriptError.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@ namespace sandbox {
 namespace {
 
 using Value = nlohmann::json;
+using Skin = std::shared_ptr<const velmor::DecodedImage>;
 
 std::vector<float> readNumbers(const Value& value, std::size_t count, float minimum = -3e7F, float maximum = 3e7F) {
     if (!value.is_array() || value.size() != count) {
@@ -260,15 +263,64 @@ Json getPacks(Game& game) {
     return packs;
 }
 
+/// Of pixels that are said one by one, as many as there are: a skin may be broken.
+Skin readSkinPixels(const Value& value) {
+    const std::vector<float> size = readNumbers(value.value("size", Value()), 2, 0, maxPictureEdge);
+    velmor::DecodedImage image{static_cast<std::int32_t>(size[0]), static_cast<std::int32_t>(size[1]), 4, {}};
+    const std::string hex = readText(value.value("pixels", Value("")));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const char* const digits = hex.data() + i;
+        if (std::from_chars(digits, digits + 2, image.pixels.emplace_back(), 16).ptr != digits + 2) {
+            throw ScriptError("not pixels in hex: " + print(value));
+        }
+    }
+    return std::make_shared<velmor::DecodedImage>(std::move(image));
+}
+
+Skin readSkin(const Value& value) {
+    if (value.is_null()) {
+        return nullptr;
+    }
+    if (value.is_object()) {
+        return readSkinPixels(value);
+    }
+    auto picture = readPng(readText(value));
+    if (!picture) {
+        throw ScriptError("no such picture: " + print(value));
+    }
+    return std::make_shared<velmor::DecodedImage>(
+        velmor::DecodedImage{picture->width, picture->height, 4, std::move(picture->pixels)});
+}
+
+/// `number` is the player's place in the list, from 1.
+velmor::PlayerListEntry readPlayer(const Value& value, std::int64_t number) {
+    const Value fields = value.is_object() ? value : Value{{"name", value}};
+    velmor::PlayerListEntry player = makePlayerEntry(readText(fields.value("name", Value(""))), number == 1, number);
+    for (const auto& [name, field] : fields.items()) {
+        if (name == "id") {
+            const auto id = readPlayerId(field.is_string() ? field.get<std::string>() : "");
+            if (!id) {
+                throw ScriptError("expected 32 hex digits: " + print(field));
+            }
+            player.uuid = *id;
+            player.skin = makeSkin(*id);
+        } else if (name == "skin") {
+            player.skin = readSkin(field);
+        } else if (name != "name") {
+            throw ScriptError("unknown field: " + name);
+        }
+    }
+    return player;
+}
+
 void setPlayers(Game& game, const Value& value) {
     velmor::Level& place = level(game);
     if (!value.is_array()) {
-        throw ScriptError("expected a list of texts: " + print(value));
+        throw ScriptError("expected a list of players: " + print(value));
     }
     std::vector<velmor::PlayerListEntry> players;
-    for (const Value& name : value) {
-        const auto id = static_cast<std::int64_t>(players.size()) + 1;
-        players.push_back({readText(name), ownPlatform, players.empty(), id, {}});
+    for (const Value& entry : value) {
+        players.push_back(readPlayer(entry, static_cast<std::int64_t>(players.size()) + 1));
     }
     place.playerList = std::move(players);
 }
@@ -516,7 +568,9 @@ const std::vector<ScriptValue>& scriptValues() {
         {"player.effectRecords", "list of objects", "the same effects: id, duration (in ticks) and amplifier of each",
          setEffectRecords, getEffectRecords},
         TEXT_VALUE("level.name", "name of the world", level(g).name),
-        {"level.players", "list of texts", "names of the players in the world, the host first", setPlayers, getPlayers},
+        {"level.players", "list of texts or objects",
+         "the players in the world, the host first: names, or objects as told below; to be read as names", setPlayers,
+         getPlayers},
         INTEGER_VALUE("level.defaultGameType", "as player.gameType", level(g).defaultGameType, 0, 6),
         INTEGER_VALUE("level.time", "ticks since the world began", level(g).time, 0, anyInteger),
         NUMBER_VALUE("dimension.rainLevel", "how hard it rains", weather(g).rainLevel, 0, 1),
