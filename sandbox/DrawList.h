@@ -67,6 +67,7 @@ struct ItemOp {
     std::string item;
     Vec2 position;
     float scale{1};
+    /// Of the gleam. The icon itself is cut out, not blended.
     float alpha{1};
     bool enchanted{};
     /// Of the gleam of an enchanted one.

@@ -102,9 +102,21 @@ void ControlHudModule::follow(UiControl& control) {
 }
 
 void ControlHudModule::followGame(const UiControl& control) {
-    if (!(control.position == leftAt_)) {
-        homePosition_ = leftAt_ = control.position;
+    if (control.position == leftAt_) {
+        return;
     }
+    // An element that nobody has moved goes along, as it does in a window of another size.
+    const bool isAtHome = getPosition() == homePosition_;
+    homePosition_ = leftAt_ = control.position;
+    if (isAtHome) {
+        placeAt(homePosition_);
+    }
+}
+
+void ControlHudModule::placeAt(Vec2 place) {
+    const Vec2 offsets = anchoredToAbsolute(place);
+    x = offsets.x;
+    y = offsets.y;
 }
 
 void ControlHudModule::followSwitch(UiControl& control) {
@@ -118,9 +130,7 @@ void ControlHudModule::followSwitch(UiControl& control) {
 void ControlHudModule::capture(UiControl& control) {
     const Vec2 home = captured_ ? homePosition_ : control.position;
     if (x == neverPlaced && y == neverPlaced) {
-        const Vec2 offsets = anchoredToAbsolute(home);
-        x = offsets.x;
-        y = offsets.y;
+        placeAt(home);
     }
     if (!captured_) {
         homePosition_ = leftAt_ = home;

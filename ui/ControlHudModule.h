@@ -51,6 +51,8 @@ private:
     void followSwitch(UiControl& control);
     void capture(UiControl& control);
     void followGame(const UiControl& control);
+    /// Gives the element a place of the screen.
+    void placeAt(Vec2 place);
     void put(UiControl& control, Vec2 place);
     void release();
 

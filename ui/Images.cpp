@@ -24,6 +24,15 @@ bool staysBelow(const std::filesystem::path& relative) {
     return !relative.empty() && !relative.has_root_path() && *relative.begin() != "..";
 }
 
+void drawPart(const ResourceKey& key, Vec2 position, Vec2 size, Vec2 uvPosition, Vec2 uvSize, const Color& tint,
+              float alpha) {
+    UiRenderContext* const context = renderFrame.uiContext;
+    if (context != nullptr) {
+        context->drawImage(context->getTexture(key, false), position, size, uvPosition, uvSize, 0);
+        context->flushImages(tint, alpha, "ui_flush");
+    }
+}
+
 } // namespace
 
 std::string clientImagePath(const std::string& name) {
@@ -41,13 +50,11 @@ ResourceKey packKey(const std::string& path) {
 
 void drawImage(const std::string& path, Vec2 position, Vec2 size, Vec2 uvPosition, Vec2 uvSize, bool isFilePath,
                const Color& tint, float alpha) {
-    UiRenderContext* const context = renderFrame.uiContext;
-    if (context == nullptr) {
-        return;
-    }
-    const Texture texture = context->getTexture(resourceKey(path, isFilePath ? fileOnDisk : packFile), false);
-    context->drawImage(texture, position, size, uvPosition, uvSize, 0);
-    context->flushImages(tint, alpha, "ui_flush");
+    drawPart(resourceKey(path, isFilePath ? fileOnDisk : packFile), position, size, uvPosition, uvSize, tint, alpha);
+}
+
+void drawWholeImage(const ResourceKey& key, Vec2 position, Vec2 size) {
+    drawPart(key, position, size, {0, 0}, {1, 1}, {1, 1, 1, 1}, 1);
 }
 
 } // namespace velmor

@@ -24,5 +24,7 @@ namespace velmor {
 /// fractions of the picture.
 void drawImage(const std::string& path, Vec2 position, Vec2 size, Vec2 uvPosition, Vec2 uvSize, bool isFilePath,
                const Color& tint, float alpha);
+/// All of a picture in its own colours, for whoever keeps its key: that costs less.
+void drawWholeImage(const ResourceKey& key, Vec2 position, Vec2 size);
 
 } // namespace velmor

@@ -5,10 +5,15 @@
 #include "ui/RenderFrame.h"
 
 namespace velmor {
+
+const Matrix4& currentMatrix() {
+    return renderFrame.screenContext->matrices->top();
+}
+
 namespace {
 
 Matrix4 movedBy(Vec2 offset) {
-    Matrix4 matrix = renderFrame.screenContext->matrices->top();
+    Matrix4 matrix = currentMatrix();
     translate(matrix, {offset.x, offset.y, 0});
     return matrix;
 }

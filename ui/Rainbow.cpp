@@ -20,10 +20,9 @@ Color RainbowWalk::next() {
     return color_;
 }
 
-Color timeRainbow(std::int64_t milliseconds) {
-    constexpr std::int64_t turnMillis = 3000;
+Color timeRainbow(std::int64_t milliseconds, std::int64_t turnMillis, float saturation) {
     const auto hue = static_cast<float>(milliseconds % turnMillis) / static_cast<float>(turnMillis);
-    return toColor({hue, 0.5F, 1});
+    return toColor({hue, saturation, 1});
 }
 
 Color worldRainbow() {

@@ -17,8 +17,8 @@ private:
     Color color_;
 };
 
-/// A colour that goes round once in three seconds, by `milliseconds` since any moment.
-[[nodiscard]] Color timeRainbow(std::int64_t milliseconds);
+/// A colour that goes round once in `turnMillis`, by `milliseconds` since any moment. A saturation of 0 is white.
+[[nodiscard]] Color timeRainbow(std::int64_t milliseconds, std::int64_t turnMillis = 3000, float saturation = 0.5F);
 /// The same for what is in the world: all of it shows the same colour at the same moment.
 [[nodiscard]] Color worldRainbow();
 

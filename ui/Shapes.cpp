@@ -46,15 +46,19 @@ void fillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color) {
     addTriangle(a, b, c);
 }
 
-void drawTintedQuad(const RectF& rect, const Color& color) {
-    setShaderColor(color.r, color.g, color.b, color.a);
-    const Batch batch(Primitive::Quads);
+void quadVerts(const RectF& rect) {
     if (isFinite(rect)) {
         addVertex({rect.x0, rect.y1});
         addVertex({rect.x1, rect.y1});
         addVertex({rect.x1, rect.y0});
         addVertex({rect.x0, rect.y0});
     }
+}
+
+void drawTintedQuad(const RectF& rect, const Color& color) {
+    setShaderColor(color.r, color.g, color.b, color.a);
+    const Batch batch(Primitive::Quads);
+    quadVerts(rect);
 }
 
 } // namespace velmor

@@ -17,6 +17,9 @@ void fillRectGradient4(const RectF& rect, const Color& topLeft, const Color& top
 void fillRectGradient2(const RectF& rect, const Color& top, const Color& bottom);
 void fillTriangle(Vec2 a, Vec2 b, Vec2 c, const Color& color);
 
+/// Into the batch of quads that is open, in the present colour.
+void quadVerts(const RectF& rect);
+
 /// In a batch of its own. Tints through the shader colour, which keeps that colour.
 void drawTintedQuad(const RectF& rect, const Color& color);
 

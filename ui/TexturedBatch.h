@@ -22,10 +22,16 @@ public:
 
     /// `uv` in fractions of the texture. Finite, as the caller has tested.
     void vertex(Vec2 place, Vec2 uv);
+    /// The same off the plane of the screen, for what a matrix turns.
+    void vertexInSpace(const Vec3& place, Vec2 uv);
 
 private:
     const std::shared_ptr<TextureData>& texture_;
 };
+
+/// All of the texture in two triangles, in the present colour, into the open batch of triangles. Nothing for a place
+/// that isn't finite.
+void texturedRectVerts(const RectF& place);
 
 /// A quad in a batch of its own; `part` is what it shows of the texture, in fractions. Nothing for an empty texture,
 /// and for a place that isn't finite.

@@ -7,6 +7,7 @@
 #include "modules/FindModule.h"
 #include "modules/hud/BossBar.h"
 #include "modules/hud/Chat.h"
+#include "modules/hud/EffectDisplay.h"
 #include "modules/hud/PaperDoll.h"
 #include "modules/hud/Position.h"
 #include "modules/hud/Scoreboard.h"
@@ -26,6 +27,7 @@ struct ControlNames {
     const std::string position{scrambled<"player_position">()};
     const std::string positionText{scrambled<"player_position_text">()};
     const std::string score{scrambled<"scoreboard_sidebar_score">()};
+    const std::string effectPanel{scrambled<"mob_effects_renderer">()};
 };
 
 const ControlNames& controlNames() {
@@ -94,6 +96,12 @@ void detourControlText(UiControl* control, UiRenderContext* context, void* pass)
     }
 }
 
+void detourEffectPanel(void* renderer, UiRenderContext* context, UiControl* control) {
+    if (findEnabled<EffectDisplay>() == nullptr || control->name != controlNames().effectPanel) {
+        trampoline<game::drawHudControl>()(renderer, context, control);
+    }
+}
+
 void detourPaperDoll(void* renderer, UiRenderContext* context, UiControl* control) {
     const auto* const module = findEnabled<PaperDoll>();
     if (module == nullptr || !module->disable) {
@@ -106,6 +114,7 @@ void detourPaperDoll(void* renderer, UiRenderContext* context, UiControl* contro
 void installControlDetours() {
     installHook<game::visitControl, detourControlVisit>();
     installHook<game::drawControlText, detourControlText>();
+    installHook<game::drawHudControl, detourEffectPanel>();
     installHook<game::drawPaperDoll, detourPaperDoll>();
 }
 

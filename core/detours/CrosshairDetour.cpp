@@ -16,6 +16,7 @@
 #include "modules/media/CustomCrosshair.h"
 #include "ui/Images.h"
 #include "ui/RenderFrame.h"
+#include "ui/TexturedBatch.h"
 
 #include <optional>
 #include <utility>
@@ -45,19 +46,12 @@ void drawPicture(const Vec2& controlSize, const Texture& texture, const std::opt
     const Vec2 gui = guiSize();
     const float left = gui.x / 2 - controlSize.x / 2;
     const float top = gui.y / 2 - controlSize.y / 2;
-    const float right = left + edge;
-    const float bottom = top + edge;
     Tessellator& vertices = *renderFrame.tessellator;
     vertices.begin(Primitive::Triangles, 0, 0);
     if (tint) {
         vertices.color(tint->r, tint->g, tint->b, tint->a);
     }
-    vertices.vertexUv(left, top, 0, 0, 0);
-    vertices.vertexUv(left, bottom, 0, 0, 1);
-    vertices.vertexUv(right, top, 0, 1, 0);
-    vertices.vertexUv(left, bottom, 0, 0, 1);
-    vertices.vertexUv(right, bottom, 0, 1, 1);
-    vertices.vertexUv(right, top, 0, 1, 0);
+    texturedRectVerts({left, top, left + edge, top + edge});
     vertices.flushTextured(renderFrame.screenContext, material, texture);
 }
 

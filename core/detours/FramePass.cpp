@@ -5,6 +5,7 @@
 #include "core/StatusFiles.h"
 #include "core/base/Relaxed.h"
 #include "core/base/Scrambled.h"
+#include "core/host/Actor.h"
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/GameOptions.h"
@@ -12,10 +13,12 @@
 #include "core/host/Network.h"
 #include "core/host/Screens.h"
 #include "core/host/ServerAccess.h"
+#include "core/host/World.h"
 #include "hive/HiveSession.h"
 #include "modules/FindModule.h"
 #include "modules/KeyNames.h"
 #include "modules/ModuleManager.h"
+#include "modules/hud/Tablist.h"
 #include "ui/DebugOverlay.h"
 #include "ui/HudPass.h"
 #include "ui/NotificationPass.h"
@@ -164,6 +167,7 @@ void FramePass::drawTopLayer(UiRenderContext* context, LocalPlayer* player) {
     if (!clickGui_->isEnabled()) {
         moduleManager().fireRenderHud(context);
     }
+    drawPlayerList(player);
     measureFrame();
     renderNotifications();
     clearClicks();
@@ -189,6 +193,15 @@ void FramePass::drawOverScreen(LocalPlayer* player) {
         renderHudElements();
     } else if (player != nullptr && isMouseGrabbed()) {
         renderDebugOverlay(*player);
+    }
+}
+
+void FramePass::drawPlayerList(const LocalPlayer* player) {
+    Tablist* const tablist = findEnabled<Tablist>();
+    if (player == nullptr || player->level == nullptr) {
+        playerRoster_.clear();
+    } else if (tablist != nullptr) {
+        tablist->render(playerRoster_.read(player->level->playerList));
     }
 }
 

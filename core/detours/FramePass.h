@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/detours/PlayerRoster.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -31,6 +33,7 @@ private:
     bool yieldToHiddenUi(UiRenderContext* context);
     void drawTopLayer(UiRenderContext* context, LocalPlayer* player);
     void drawOverScreen(LocalPlayer* player);
+    void drawPlayerList(const LocalPlayer* player);
     const std::string& watermark();
     void measureFrame();
 
@@ -47,6 +50,8 @@ private:
     /// The start screen's text, and the keys that it names: the menu's and that for the eject.
     std::string watermark_;
     std::pair<std::int32_t, std::int32_t> watermarkKeys_;
+
+    PlayerRoster playerRoster_;
 
     bool sawScreen_{};
     /// isMouseGrabbed() at the last screen.

@@ -7,9 +7,12 @@
 #include "core/host/Game.h"
 #include "core/host/GameFunctions.h"
 #include "core/host/Network.h"
+#include "core/host/Packets.h"
 #include "core/host/VirtualTable.h"
 #include "hive/HiveSession.h"
+#include "modules/FindModule.h"
 #include "modules/ModuleManager.h"
+#include "modules/hud/Tablist.h"
 
 #include <map>
 #include <string>
@@ -42,6 +45,14 @@ void detourSend(PacketSender* sender, Packet* packet) {
     trampoline<packetFunction::send>()(sender, packet);
 }
 
+/// Whether or not the game gets to see the packet.
+void noteSkin(const Packet& packet) {
+    Tablist* const tablist = packet.getId() == PlayerSkinPacket::id ? findModule<Tablist>() : nullptr;
+    if (tablist != nullptr) {
+        tablist->forgetHead(static_cast<const PlayerSkinPacket&>(packet).playerId);
+    }
+}
+
 /// In the place of the handler of every packet id.
 void detourPacket(PacketHandler* handler, const NetworkSource& source, NetworkHandler& networkHandler,
                   std::shared_ptr<Packet>& packet) {
@@ -51,6 +62,7 @@ void detourPacket(PacketHandler* handler, const NetworkSource& source, NetworkHa
     // What the server of a world on this machine handles is none of the client's business.
     if (&networkHandler == client.gameClient->networkHandler) {
         moduleManager().firePacketReceive(packet.get(), &cancel);
+        noteSkin(*packet);
         hiveSession().onDetectionPacket(*packet, &cancel);
     }
     if (!cancel) {

@@ -79,7 +79,8 @@ struct MobEffect {
 /// Draws items into the interface.
 class ItemRenderer {
 public:
-    /// At (x, y) in UI units, 16 units wide and high at scale 1. With `showEnchant` only the glint is drawn.
+    /// At (x, y) in UI units, 16 units wide and high at scale 1. With `showEnchant` only the glint is drawn. The pixels
+    /// of an icon are there or not: `alpha` counts for what is blended, such as the glint.
     virtual void renderGuiItem(ActorRenderContext& context, const ItemStack& item, float x, float y, bool showEnchant,
                                float scale, float alpha) = 0;
 

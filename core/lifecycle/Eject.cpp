@@ -12,7 +12,9 @@
 #include "core/host/GameChat.h"
 #include "core/platform/LoadedCode.h"
 #include "modules/ConfigManager.h"
+#include "modules/FindModule.h"
 #include "modules/ModuleManager.h"
+#include "modules/hud/Tablist.h"
 
 #include <exception>
 
@@ -46,6 +48,12 @@ void eject() {
         // Without modules there is nothing to store, and the file would lose what it has of them.
         if (moduleManager().isInitialized()) {
             configManager().save(readRelaxed(client.silentEject) ? SaveNotice::None : SaveNotice::Chat);
+        }
+    });
+    attempt([] {
+        // It is seldom on by now, so that nothing switches it off.
+        if (Tablist* const tablist = findModule<Tablist>()) {
+            tablist->forgetHeads();
         }
     });
     attempt([] { moduleManager().removeAll(); });

@@ -49,6 +49,8 @@
 #include "modules/gameplay/world/Waila.h"
 #include "modules/gameplay/world/Waypoints.h"
 #include "modules/gameplay/world/WeatherChanger.h"
+#include "modules/hud/ArmorHud.h"
+#include "modules/hud/Arraylist.h"
 #include "modules/hud/ArrowsCount.h"
 #include "modules/hud/BPS.h"
 #include "modules/hud/BiomeMod.h"
@@ -60,16 +62,20 @@
 #include "modules/hud/ControllerDisplay.h"
 #include "modules/hud/Coordinates.h"
 #include "modules/hud/DayTime.h"
+#include "modules/hud/EffectDisplay.h"
 #include "modules/hud/FPS.h"
+#include "modules/hud/HealthWarning.h"
 #include "modules/hud/Keystrokes.h"
 #include "modules/hud/LevelMod.h"
 #include "modules/hud/Minimap.h"
+#include "modules/hud/PackDisplay.h"
 #include "modules/hud/PaperDoll.h"
 #include "modules/hud/Ping.h"
 #include "modules/hud/Position.h"
 #include "modules/hud/ReachDisplay.h"
 #include "modules/hud/Scoreboard.h"
 #include "modules/hud/ServerDisplay.h"
+#include "modules/hud/Tablist.h"
 #include "modules/hud/Watermark.h"
 #include "modules/media/CustomCrosshair.h"
 #include "modules/media/CustomHitSound.h"
@@ -88,6 +94,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<CustomHitSound>();
     manager.addModule<NoAnimTextures>();
     manager.addModule<WeatherChanger>();
+    manager.addModule<HealthWarning>();
     manager.addModule<JavaInventory>();
     manager.addModule<MessageLogger>();
     manager.addModule<Notifications>();
@@ -106,6 +113,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<GlintColor>();
     manager.addModule<SlimeChunk>();
     manager.addModule<TextHotkey>();
+    manager.addModule<Arraylist>();
     manager.addModule<AutoSneak>();
     manager.addModule<DCPrevent>();
     manager.addModule<HurtColor>();
@@ -125,6 +133,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Compass>();
     manager.addModule<LowFire>();
     manager.addModule<Nametag>();
+    manager.addModule<Tablist>();
     manager.addModule<Hitbox>();
     manager.addModule<LowBob>();
     manager.addModule<Swing>();
@@ -132,15 +141,18 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Waila>();
     manager.addModule<Nick>();
     manager.addModule<Zoom>();
+    manager.addModule<EffectDisplay>();
     manager.addModule<ServerDisplay>();
     manager.addModule<ComboCounter>();
     manager.addModule<ReachDisplay>();
     manager.addModule<ArrowsCount>();
     manager.addModule<Coordinates>();
+    manager.addModule<PackDisplay>();
     manager.addModule<Keystrokes>();
     manager.addModule<Scoreboard>();
     manager.addModule<PaperDoll>();
     manager.addModule<Watermark>();
+    manager.addModule<ArmorHud>();
     manager.addModule<BiomeMod>();
     manager.addModule<LevelMod>();
     manager.addModule<Position>();

@@ -6,6 +6,7 @@
 #include "sandbox/game/Glint.h"
 #include "sandbox/game/LabelStyle.h"
 #include "sandbox/game/Packets.h"
+#include "sandbox/game/PlayerEntries.h"
 #include "sandbox/game/WordFilter.h"
 #include "sandbox/world/WorldOps.h"
 
@@ -103,6 +104,7 @@ Game::Game(const GameSetup& setup) : renderer(setup.fonts) {
     client.networkHandler = &networkHandler;
     client.materials = &renderer.materials;
     client.textures = &renderer.textures;
+    renderer.textures.isSkin = [this](const velmor::DecodedImage& image) { return isSkin(image); };
     client.levelRender = &levelRender;
     gui.windowSize = setup.windowSize;
     gui.wantedScale = setup.guiScale;
@@ -170,7 +172,7 @@ void Game::enterWorld() {
     level->time = 6000;
     level->seed = worldSeed;
     level->name = "World";
-    level->playerList = {{client.user ? client.user->displayName : "", ownPlatform, true, 1, {}}};
+    level->playerList = {makePlayerEntry(client.user ? client.user->displayName : "", true, 1)};
     client.player = std::make_unique<Player>();
     client.player->runtimeId = lastRuntimeId_ = 1;
     client.player->nameTag = client.user ? client.user->displayName : "";
@@ -178,6 +180,13 @@ void Game::enterWorld() {
     baseScreen = std::make_unique<Screen>("hud_screen", gui.guiSize);
     static_cast<velmor::GameClient&>(client).grabMouse();
     player()->onPlayerEvent();
+}
+
+bool Game::isSkin(const velmor::DecodedImage& image) const {
+    return level != nullptr && std::any_of(level->playerList.begin(), level->playerList.end(), [&](const auto& player) {
+               return player.skin != nullptr && player.skin->width == image.width &&
+                      player.skin->height == image.height && player.skin->pixels == image.pixels;
+           });
 }
 
 void Game::leaveWorld() {

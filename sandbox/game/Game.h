@@ -115,6 +115,8 @@ public:
     void hurt(velmor::Actor& actor);
     /// A tick of a dropped item's way to the ground.
     void fallDown(Mob& item) const;
+    /// Whether a picture is the skin of a player who is in the world.
+    [[nodiscard]] bool isSkin(const velmor::DecodedImage& image) const;
     /// Makes the chat box follow whoever changed its text.
     void followChatBox();
 

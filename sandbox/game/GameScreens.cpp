@@ -102,7 +102,7 @@ void Game::updateHudControls() {
     placeText.text = place;
     placeText.size.x = renderer.fonts.find("UIFont")->getLineLength(place, 1, false);
     screen.find("player_position")->size.x = placeText.size.x + 4;
-    const auto& effects = client.player->effects;
+    const auto& effects = client.player->effectRecords;
     screen.find("mob_effects_renderer")->shown =
         std::any_of(effects.begin(), effects.end(), [](const velmor::Effect& effect) { return effect.id != 0; });
     for (const char* const name : {"sidebar", "scoreboard_sidebar_for_hive"}) {

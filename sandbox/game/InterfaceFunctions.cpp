@@ -187,7 +187,10 @@ void body_visitControl(void* visitor, UiControl* control) {
     const bool hasText = (own.components & uiComponent::text) != 0;
     if ((own.components & uiComponent::image) != 0) {
         const Vec2 end{own.absolute.x + own.size.x, own.absolute.y + own.size.y};
-        game.box({own.absolute.x, own.absolute.y, end.x, end.y}, {0, 0, 0, 0.4F});
+        const bool isBossHealth = own.name == "filled_progress_bar";
+        const velmor::Color fill =
+            isBossHealth ? velmor::Color{0.7F, 0.15F, 0.75F, 0.9F} : velmor::Color{0, 0, 0, 0.4F};
+        game.box({own.absolute.x, own.absolute.y, end.x, end.y}, fill);
         own.drawn = true;
     }
     if (hasText) {

@@ -3,6 +3,7 @@
 #include "core/host/Packets.h"
 #include "sandbox/PrintJson.h"
 #include "sandbox/game/Game.h"
+#include "sandbox/game/PlayerEntries.h"
 
 #include <algorithm>
 #include <array>
@@ -77,6 +78,8 @@ std::shared_ptr<velmor::Packet> makeOfClass(std::int32_t id) {
         return std::make_shared<Known<velmor::UpdateBlockPacket>>();
     case velmor::LevelEventPacket::id:
         return std::make_shared<Known<velmor::LevelEventPacket>>();
+    case velmor::PlayerSkinPacket::id:
+        return std::make_shared<Known<velmor::PlayerSkinPacket>>();
     default:
         return std::make_shared<Unknown>(id);
     }
@@ -138,9 +141,19 @@ void read(const json& value, velmor::BlockPosition& field) {
     readPlace(value, field.x, field.y, field.z);
 }
 
+void read(const json& value, velmor::PlayerUuid& field) {
+    const auto id = readPlayerId(value.is_string() ? value.get<std::string>() : "");
+    if (!id) {
+        throw std::invalid_argument("expected 32 hex digits: " + print(value));
+    }
+    field = *id;
+}
+
 template <typename Field>
 json written(const Field& field) {
-    if constexpr (requires { field.z; }) {
+    if constexpr (std::is_same_v<Field, velmor::PlayerUuid>) {
+        return print(field);
+    } else if constexpr (requires { field.z; }) {
         return {field.x, field.y, field.z};
     } else {
         return field;
@@ -176,6 +189,8 @@ bool forEachField(velmor::Packet& packet, const Visit& visit) {
     } else if (auto* const happened = dynamic_cast<velmor::LevelEventPacket*>(&packet)) {
         visit("event", happened->event);
         visit("position", happened->position);
+    } else if (auto* const skin = dynamic_cast<velmor::PlayerSkinPacket*>(&packet)) {
+        visit("playerId", skin->playerId);
     } else {
         return false;
     }
@@ -215,7 +230,8 @@ void setFields(velmor::Packet& packet, const json& fields) {
     });
     if (!isKnown) {
         dynamic_cast<Unknown&>(packet).fields = fields;
-    } else if (used != fields.size()) {
+    } else if (used != fields.size() && packet.getId() != velmor::PlayerSkinPacket::id) {
+        // With a skin comes much that nobody has asked for yet.
         throw std::invalid_argument("the packet has not all of these fields: " + print(fields));
     }
 }

@@ -5,6 +5,7 @@
 #include "sandbox/world/World.h"
 
 #include <cmath>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -53,6 +54,16 @@ velmor::ItemStack& Player::slot(std::int32_t number) {
     return place < offHandPlace    ? carried.slots[place]
            : place == offHandPlace ? offHand
                                    : armor.slots.at(place - offHandPlace - 1);
+}
+
+void Player::setEffects(std::vector<velmor::Effect> records) {
+    effectRecords = std::move(records);
+    effects = {};
+    for (const velmor::Effect& effect : effectRecords) {
+        if (effect.id > 0 && effect.id <= velmor::EffectsComponent::lastId) {
+            effects[static_cast<std::size_t>(effect.id)] = effect;
+        }
+    }
 }
 
 void Player::select(std::int32_t slot) {

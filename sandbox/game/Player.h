@@ -29,7 +29,7 @@ public:
     /// By attribute id.
     std::array<velmor::Attribute, 16> attributes{};
     EffectSlots effects{};
-    /// The same effects, one after the other, with whatever else a server may send as one.
+    /// The same effects, one after the other, with whatever else a server may send as one. Set by setEffects().
     std::vector<velmor::Effect> effectRecords;
     bool onFire{};
     bool inPortal{};
@@ -49,6 +49,8 @@ public:
     /// By a number from 0 to `lastSlot`: inventory, off hand, armour from head to feet.
     [[nodiscard]] velmor::ItemStack& slot(std::int32_t number);
     static constexpr std::int32_t lastSlot = 40;
+    /// Of two records with one id the later one is in the slot.
+    void setEffects(std::vector<velmor::Effect> records);
     /// `slot` is one of the nine of the hotbar.
     void select(std::int32_t slot);
     void swing();

@@ -58,11 +58,14 @@ void Textures::upload(const velmor::HashedName& name, const velmor::DecodedImage
     auto handle = std::make_shared<velmor::TextureData>();
     handle->path = name.text;
     handle->sizePixels = {static_cast<float>(own->width), static_cast<float>(own->height)};
-    upload = {name.text, std::move(own), std::move(handle), upload.count + 1};
+    const bool skin = isSkin(image);
+    skinUploads += skin ? 1 : 0;
+    upload = {name.text, std::move(own), std::move(handle), upload.count + 1, skin};
 }
 
 void Textures::unload(const velmor::HashedName& name) {
     if (const auto found = uploads_.find(name.hash); found != uploads_.end()) {
+        skinUnloads += found->second.isSkin && found->second.image != nullptr ? 1 : 0;
         found->second.image = nullptr;
         found->second.handle = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "core/host/Render.h"
 #include "sandbox/present/Image.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -21,12 +22,19 @@ public:
     void unload(const velmor::HashedName& name) override;
     [[nodiscard]] velmor::Texture find(const velmor::HashedName& name) override;
 
+    /// Tells the skins of the players who are in the world now.
+    std::function<bool(const velmor::DecodedImage& image)> isSkin{[](const auto& /*image*/) { return false; }};
+    /// How often one of these was brought, and how often it was taken out again.
+    std::int32_t skinUploads{};
+    std::int32_t skinUnloads{};
+
     struct Upload {
         std::string name;
         /// Null once it was unloaded.
         std::shared_ptr<const Image> image;
         velmor::Texture handle;
         int count{};
+        bool isSkin{};
     };
     /// By the hash of the name: all that were ever brought.
     [[nodiscard]] const std::map<std::uint64_t, Upload>& uploads() const { return uploads_; }

@@ -1,5 +1,6 @@
 #include "sandbox/present/BuiltInTextures.h"
 
+#include "sandbox/present/EffectIcons.h"
 #include "sandbox/present/IconCanvas.h"
 #include "sandbox/present/ItemIcons.h"
 #include "sandbox/world/BlockTextures.h"
@@ -26,13 +27,13 @@ Image glint(std::string_view item) {
     return image;
 }
 
-Image emptySlot(std::string_view name) {
-    const std::string_view piece = name.substr(name.rfind('_') + 1);
-    Image image = itemIcon(std::string("iron_") + std::string(piece));
+/// The shape of what belongs into a slot.
+Image emptySlot(std::string_view item) {
+    Image image = itemIcon(item);
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         if (image.pixels[i + 3] != 0) {
-            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 110;
-            image.pixels[i + 3] = 150;
+            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 150;
+            image.pixels[i + 3] = 170;
         }
     }
     return image;
@@ -128,7 +129,7 @@ Image fire() {
     return image;
 }
 
-/// A disc in a colour of the name's own with a sign on it, as for an effect.
+/// A disc in a colour of the name's own with a sign on it.
 Image badge(std::string_view name) {
     std::uint32_t hash = 2166136261U;
     for (const char character : name) {
@@ -173,7 +174,11 @@ std::optional<Image> builtInTexture(std::string_view name) {
     if (file == "missing") {
         return std::nullopt;
     }
+    if (const auto icon = effectIcon(file)) {
+        return icon;
+    }
     return has("empty_armor_slot") ? emptySlot(file)
+           : has("slot_overlay")   ? emptySlot("sword")
            : has("map_background") ? mapPaper()
            : has("map_icons")      ? mapIcons()
            : has("cross_hair")     ? crossHair()

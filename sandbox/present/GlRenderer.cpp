@@ -256,7 +256,7 @@ void GlRenderer::add(const DrawOp& op, float pixelsPerUnit) {
 void GlRenderer::addItem(const ItemOp& item, const std::optional<Matrix4>& matrix) {
     use(textures_.find("item:" + item.item), Topology::Triangles);
     const Vec2 size{iconEdge * item.scale, iconEdge * item.scale};
-    addQuad(item.position, size, {}, {1, 1}, {1, 1, 1, item.alpha}, matrix);
+    addQuad(item.position, size, {}, {1, 1}, {1, 1, 1, 1}, matrix);
     if (item.enchanted) {
         use(textures_.find("glint:" + item.item), Topology::Triangles);
         const Color& light = item.glint;

@@ -115,6 +115,14 @@ void boots(IconCanvas& icon, IconColor stuff) {
     icon.rect(10, 10, 14, 12, stuff);
 }
 
+void shield(IconCanvas& icon, IconColor stuff) {
+    icon.rect(3, 2, 12, 9, stuff);
+    icon.line(5, 9, 7, 13, 2.5F, stuff);
+    icon.line(10, 9, 8, 13, 2.5F, stuff);
+    icon.rect(7, 3, 8, 12, shaded(stuff, 0.8F));
+    icon.rect(4, 5, 11, 6, shaded(stuff, 0.8F));
+}
+
 void bow(IconCanvas& icon, IconColor) {
     icon.line(3, 12, 12, 3, 1, bone);
     icon.line(3, 12, 5, 5, 1.6F, wood);
@@ -174,8 +182,8 @@ struct Shape {
 };
 
 /// The first row of which a word is in the name counts.
-const std::array<Shape, 16>& shapes() {
-    static const std::array<Shape, 16> rows{{
+const std::array<Shape, 17>& shapes() {
+    static const std::array<Shape, 17> rows{{
         {{"pickaxe"}, pickaxe, 0},
         {{"sword"}, sword, 0},
         {{"_axe"}, axe, 0},
@@ -184,6 +192,7 @@ const std::array<Shape, 16>& shapes() {
         {{"chestplate", "tunic", "elytra"}, chestplate, 0},
         {{"leggings"}, leggings, 0},
         {{"boots"}, boots, 0},
+        {{"shield"}, shield, wood},
         {{"bow"}, bow, 0},
         {{"arrow", "trident"}, arrow, 0},
         {{"golden_apple"}, apple, 0xF6CF46},

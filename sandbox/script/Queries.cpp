@@ -162,6 +162,8 @@ Json describeView(Game& game) {
             {"containerUpdates", game.containerUpdates},
             {"playerEvents", game.playerEvents},
             {"contentRebuilds", game.contentRebuilds},
+            {"headUploads", game.renderer.textures.skinUploads},
+            {"headUnloads", game.renderer.textures.skinUnloads},
             {"lastPacketHandled", game.lastPacketHandled}};
 }
 

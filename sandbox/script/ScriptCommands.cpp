@@ -3,6 +3,7 @@
 #include "core/host/InputEvents.h"
 #include "sandbox/entries/Entries.h"
 #include "sandbox/game/Packets.h"
+#include "sandbox/game/PlayerEntries.h"
 #include "sandbox/platform/Services.h"
 #include "sandbox/script/Queries.h"
 #include "sandbox/script/ScriptError.h"
@@ -361,7 +362,7 @@ Json ScriptRunner::spawn(Arguments& arguments) {
         game_.entities->ensure<velmor::AbilitiesComponent>(mob.entity).bits = abilities;
         const auto id = static_cast<std::int64_t>(mob.runtimeId);
         if (!mob.nameTag.empty()) {
-            game_.level->playerList.push_back({mob.nameTag, ownPlatform, false, id, {}});
+            game_.level->playerList.push_back(makePlayerEntry(mob.nameTag, false, id));
         }
     }
     return {{"id", mob.runtimeId}};

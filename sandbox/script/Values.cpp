@@ -2,13 +2,16 @@
 
 #include "core/platform/PlatformServices.h"
 #include "sandbox/game/Game.h"
+#include "sandbox/game/PlayerEntries.h"
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/platform/Services.h"
+#include "sandbox/present/PngFile.h"
 #include "sandbox/script/ScriptError.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -18,6 +21,7 @@ namespace sandbox {
 namespace {
 
 using Value = nlohmann::json;
+using Skin = std::shared_ptr<const velmor::DecodedImage>;
 
 std::vector<float> readNumbers(const Value& value, std::size_t count, float minimum = -3e7F, float maximum = 3e7F) {
     if (!value.is_array() || value.size() != count) {
@@ -182,7 +186,13 @@ void setGameType(Game& game, const Value& value) {
 
 void setEffects(Game& game, const Value& value) {
     Player& player = ownPlayer(game);
-    player.effects = readEffects(value);
+    std::vector<velmor::Effect> records;
+    for (const velmor::Effect& effect : readEffects(value)) {
+        if (effect.id != 0) {
+            records.push_back(effect);
+        }
+    }
+    player.setEffects(std::move(records));
 }
 
 Json getEffects(Game& game) {
@@ -195,15 +205,122 @@ Json getEffects(Game& game) {
     return ids;
 }
 
+/// `value` as a list; each entry has to be an object with no other members than `names`.
+const Value& readObjects(const Value& value, std::initializer_list<std::string_view> names) {
+    const auto isKnown = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (!value.is_array()) {
+        throw ScriptError("expected a list of objects: " + print(value));
+    }
+    for (const Value& entry : value) {
+        if (!entry.is_object()) {
+            throw ScriptError("expected an object: " + print(entry));
+        }
+        for (const auto& [name, member] : entry.items()) {
+            if (!isKnown(name)) {
+                throw ScriptError("unknown field: " + name);
+            }
+        }
+    }
+    return value;
+}
+
+void setEffectRecords(Game& game, const Value& value) {
+    Player& player = ownPlayer(game);
+    std::vector<velmor::Effect> records;
+    for (const Value& entry : readObjects(value, {"id", "duration", "amplifier"})) {
+        const auto number = [&entry](const char* name) {
+            using Limits = std::numeric_limits<std::int32_t>;
+            return readInteger(entry.value(name, Value(0)), Limits::min(), Limits::max());
+        };
+        records.push_back({number("id"), number("duration"), number("amplifier")});
+    }
+    player.setEffects(std::move(records));
+}
+
+Json getEffectRecords(Game& game) {
+    Json records = Json::array();
+    for (const velmor::Effect& effect : ownPlayer(game).effectRecords) {
+        records.push_back({{"id", effect.id}, {"duration", effect.remainingTicks}, {"amplifier", effect.amplifier}});
+    }
+    return records;
+}
+
+void setPacks(Game& game, const Value& value) {
+    std::vector<velmor::ResourcePack> packs;
+    for (const Value& entry : readObjects(value, {"name", "path"})) {
+        packs.push_back({readText(entry.value("name", Value(""))), readText(entry.value("path", Value("")))});
+    }
+    game.main.resourcePacks = std::move(packs);
+}
+
+Json getPacks(Game& game) {
+    Json packs = Json::array();
+    for (const velmor::ResourcePack& pack : game.main.resourcePacks) {
+        packs.push_back({{"name", pack.name}, {"path", pack.path}});
+    }
+    return packs;
+}
+
+/// Of pixels that are said one by one, as many as there are: a skin may be broken.
+Skin readSkinPixels(const Value& value) {
+    const std::vector<float> size = readNumbers(value.value("size", Value()), 2, 0, maxPictureEdge);
+    velmor::DecodedImage image{static_cast<std::int32_t>(size[0]), static_cast<std::int32_t>(size[1]), 4, {}};
+    const std::string hex = readText(value.value("pixels", Value("")));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const char* const digits = hex.data() + i;
+        if (std::from_chars(digits, digits + 2, image.pixels.emplace_back(), 16).ptr != digits + 2) {
+            throw ScriptError("not pixels in hex: " + print(value));
+        }
+    }
+    return std::make_shared<velmor::DecodedImage>(std::move(image));
+}
+
+Skin readSkin(const Value& value) {
+    if (value.is_null()) {
+        return nullptr;
+    }
+    if (value.is_object()) {
+        return readSkinPixels(value);
+    }
+    auto picture = readPng(readText(value));
+    if (!picture) {
+        throw ScriptError("no such picture: " + print(value));
+    }
+    return std::make_shared<velmor::DecodedImage>(
+        velmor::DecodedImage{picture->width, picture->height, 4, std::move(picture->pixels)});
+}
+
+/// `number` is the player's place in the list, from 1.
+velmor::PlayerListEntry readPlayer(const Value& value, std::int64_t number) {
+    const Value fields = value.is_object() ? value : Value{{"name", value}};
+    velmor::PlayerListEntry player = makePlayerEntry(readText(fields.value("name", Value(""))), number == 1, number);
+    for (const auto& [name, field] : fields.items()) {
+        if (name == "id") {
+            const auto id = readPlayerId(field.is_string() ? field.get<std::string>() : "");
+            if (!id) {
+                throw ScriptError("expected 32 hex digits: " + print(field));
+            }
+            player.uuid = *id;
+            player.skin = makeSkin(*id);
+        } else if (name == "skin") {
+            player.skin = readSkin(field);
+        } else if (name != "name") {
+            throw ScriptError("unknown field: " + name);
+        }
+    }
+    return player;
+}
+
 void setPlayers(Game& game, const Value& value) {
     velmor::Level& place = level(game);
     if (!value.is_array()) {
-        throw ScriptError("expected a list of texts: " + print(value));
+        throw ScriptError("expected a list of players: " + print(value));
     }
     std::vector<velmor::PlayerListEntry> players;
-    for (const Value& name : value) {
-        const auto id = static_cast<std::int64_t>(players.size()) + 1;
-        players.push_back({readText(name), ownPlatform, players.empty(), id, {}});
+    for (const Value& entry : value) {
+        players.push_back(readPlayer(entry, static_cast<std::int64_t>(players.size()) + 1));
     }
     place.playerList = std::move(players);
 }
@@ -401,6 +518,9 @@ const std::vector<ScriptValue>& scriptValues() {
     static const std::vector<ScriptValue> values{
         BOOL_VALUE("game.starting", "the game has not finished starting", g.main.starting),
         BOOL_VALUE("game.wordFilter", "words that not everybody likes are masked in the chat", g.main.wordFilter),
+        TEXT_VALUE("game.language", "code of the language, such as en_US", g.main.languageCode),
+        {"game.packs", "list of objects",
+         "resource packs in the order in which they are applied: name and path of each", setPacks, getPacks},
         {"game.version", "4 whole numbers", "package version: major, minor, build, revision", setVersion, getVersion},
         {"time.system", "whole number", "system clock, in milliseconds since 1970", setSystemTime,
          [](Game&) { return Json(clock::systemMilliseconds()); }},
@@ -445,8 +565,12 @@ const std::vector<ScriptValue>& scriptValues() {
         NUMBER_VALUE("player.experience", "how full the bar is", attribute(g, velmor::attributeId::experience), 0, 1),
         {"player.effects", "list of whole numbers", "ids of the effects on the player, 1 to 30", setEffects,
          getEffects},
+        {"player.effectRecords", "list of objects", "the same effects: id, duration (in ticks) and amplifier of each",
+         setEffectRecords, getEffectRecords},
         TEXT_VALUE("level.name", "name of the world", level(g).name),
-        {"level.players", "list of texts", "names of the players in the world, the host first", setPlayers, getPlayers},
+        {"level.players", "list of texts or objects",
+         "the players in the world, the host first: names, or objects as told below; to be read as names", setPlayers,
+         getPlayers},
         INTEGER_VALUE("level.defaultGameType", "as player.gameType", level(g).defaultGameType, 0, 6),
         INTEGER_VALUE("level.time", "ticks since the world began", level(g).time, 0, anyInteger),
         NUMBER_VALUE("dimension.rainLevel", "how hard it rains", weather(g).rainLevel, 0, 1),

@@ -149,6 +149,15 @@ TEST_F(ControlOverridesTest, FollowsTheGameThroughItsChanges) {
     EXPECT_EQ(placeOf("boss_bar_control"), json({100, 100})) << "where the game put it last";
 }
 
+TEST_F(ControlOverridesTest, AnElementThatNobodyMovedGoesAlongWithTheGamesLayout) {
+    startHud({{"BossBar", on()}, {"Scoreboard", on()}});
+    play("set window.size [800,480]\nrun 2");
+    EXPECT_EQ(placeOf("boss_bar_control"), json({109, 4}));
+    EXPECT_EQ(placed("Scoreboard"), json({0, 296, 90}));
+    play("set window.size [1280,720]\nrun 2");
+    EXPECT_EQ(placeOf("sidebar"), json({536, 150}));
+}
+
 TEST_F(ControlOverridesTest, APaperDollIsScaledAndStays) {
     const auto sizeOf = [this] { return controls()["paper_doll"]; };
     startHud({{"PaperDoll", on({{"Scale", 2}, {"Always show", true}, {"X", 50}, {"Y", 60}, {"keybind", 66}})}});

@@ -9,22 +9,13 @@
 #include "ui/LineBuffer.h"
 #include "ui/RenderFrame.h"
 #include "ui/Shapes.h"
+#include "ui/SimpleName.h"
 #include "ui/Text.h"
 
 namespace velmor {
 namespace {
 
 constexpr std::size_t longestName = 150;
-
-/// "iron_golem" as "Iron Golem".
-void appendSimpleName(std::string& text, std::string_view name) {
-    bool startsWord = true;
-    for (const char letter : name) {
-        const bool isSmall = letter >= 'a' && letter <= 'z';
-        text += letter == '_' ? ' ' : startsWord && isSmall ? static_cast<char>(letter - 'a' + 'A') : letter;
-        startsWord = letter == '_';
-    }
-}
 
 template <typename Record>
 void appendName(std::string& text, const Record* record, bool simple) {

@@ -46,6 +46,9 @@ TEST(ScriptRunner, AWrongLineAnswersAnErrorAndChangesNothing) {
         {"set",
          R"(player.height 2|player.hurtTime 1.5|player.hurtTime "7"|level.time|game.version [1,2,3]|input.mode 3)"},
         {"set player.position", "[1,2]|[1,2,1e999]|[1,2,1e39]"},
+        {"set player.effectRecords",
+         R"({"id":1}|[1]|[{"id":1,"size":2}]|[{"id":2147483648}]|[{"id":1.5}]|[{"id":"1"}])"},
+        {"set game.packs", R"("x"|["x"]|[{"name":1}]|[{"names":"x"}])"},
         {"set", "options.49 true|options.49 1e39|options.1000 1|options. 1|options.49.width 1|options.38.locked "
                 "1|actors.1.onGround true|actors.99.onGround true|window.size [0,0]"},
         {"get", "|nothing"},
