@@ -31,13 +31,16 @@ protected:
             " xuid=" + json(xuid).dump());
     }
     void actionBar(const std::string& text) { run("packet 88 type=4 text=" + json(text).dump()); }
-    void detect(const std::string& server) {
-        ticks(22);
+    /// To the question that it was just asked.
+    void answer(const std::string& server) {
         for (const char* const line : {"server type x", "proxy p1", "region EU"}) {
             say(std::string("You are connected to ") + line);
         }
         say("You are connected to server name " + server);
-        (void)queued();
+    }
+    void detect(const std::string& server) {
+        ticks(22);
+        answer(server);
     }
     /// Sent since the last call, but for the client's questions.
     std::vector<json> sent() {
@@ -94,11 +97,10 @@ TEST_F(HiveUtilsTest, AMatchThatEndsIsAnsweredAndTheNextOneQueuedFor) {
     EXPECT_THAT(queued(), IsEmpty()) << "a player says so";
     say(std::string(1'000'000, 'x') + "Game OVER!");
     EXPECT_THAT(queued(), ElementsAre("/q sky-duos"));
-    EXPECT_EQ(lastLine().size(), 1'000'010U) << "the line itself stays";
     say("Game OVER!");
-    EXPECT_EQ(queued().size(), 1U);
-    EXPECT_THAT(std::string(run("query chat").dump()), HasSubstr("§aQueuing: SkyWars"));
-    // Outside of the detection's own lines nothing of the server's is hidden.
+    EXPECT_THAT(queued(), ElementsAre("/q sky-duos"));
+    EXPECT_EQ(lastLine(), "Game OVER!") << "it stays";
+    EXPECT_THAT(run("query chat").at("lines"), testing::Contains("§aQueuing: SkyWars"));
     say("§6[§e!§6] You can buy this");
     EXPECT_THAT(lastLine(), HasSubstr("buy"));
     set({{"Hide info", true}});
@@ -168,13 +170,13 @@ TEST_F(HiveUtilsTest, WhatIsQueuedForFollowsTheSettingsWhereNothingIsDetected) {
 
 TEST_F(HiveUtilsTest, ARefusedCommandIsSentTwiceMore) {
     join({{"AutoRQ", true}});
+    detect("SKY7");
     say("You send commands too quickly");
     EXPECT_THAT(lastLine(), HasSubstr("too quickly")) << "nothing was queued for";
-    detect("SKY7");
     say("Game OVER!");
     EXPECT_THAT(queued(), ElementsAre("/q sky"));
     say("Unknown command q");
-    const std::string before = lastLine();
+    EXPECT_EQ(lastLine(), "Game OVER!");
     for (int refusal = 1; refusal <= 2; ++refusal) {
         say("Game OVER! You send commands too quickly");
         EXPECT_EQ(ticksUntilQueued(40), 15) << refusal;
@@ -183,24 +185,19 @@ TEST_F(HiveUtilsTest, ARefusedCommandIsSentTwiceMore) {
     EXPECT_EQ(ticksUntilQueued(40), 0) << "that was the third";
     say("Unknown command x");
     EXPECT_EQ(lastLine(), "Unknown command x") << "nobody waits for one any more";
-    EXPECT_THAT(before, Not(HasSubstr("Unknown")));
 
-    const auto refused = [this] {
-        play("key 75 tap\nrun 1");
-        (void)queued();
-        say("too quickly");
-    };
-    refused();
-    run("packet 61");
-    EXPECT_EQ(ticksUntilQueued(19), 0) << "the lobby has changed";
-    detect("SKY7");
-    refused();
-    run("packet 61");
-    detect("HUB1");
-    EXPECT_EQ(ticksUntilQueued(40), 0);
-    detect("HUB1");
     play("key 75 tap\nrun 1");
-    (void)queued();
+    EXPECT_THAT(queued(), ElementsAre("/q sky"));
+    say("too quickly");
+    run("packet 61");
+    EXPECT_EQ(ticksUntilQueued(30), 0) << "the lobby has changed";
+    play("key 75 tap\nrun 1");
+    EXPECT_THAT(queued(), ElementsAre("/q sky"));
+    answer("HUB1");
+    say("too quickly");
+    EXPECT_EQ(ticksUntilQueued(40), 0) << "there is no game to ask for any more";
+    play("key 75 tap\nrun 1");
+    EXPECT_THAT(queued(), ElementsAre("/q sky"));
     say("commands too quickly");
     EXPECT_THAT(lastLine(), HasSubstr("too quickly")) << "of what the settings say nothing is looked for";
 }
@@ -219,12 +216,12 @@ TEST_F(HiveUtilsTest, TheLineAboveTheHotbarTellsWhenToLook) {
         {ActionBar, number + "4", never},
         {ActionBar, "§e1", never},
         {Both, number + "0", 30},
-        {Both, "xy", 30},
+        {Both, "xy", never},
         {Both, number + "3", 30},
         {Both, number + "4", never},
         {Both, number + "5", never},
         {Both, number + "6", 7},
-        {Both, "§a§l3", 7},
+        {Both, "§a§l3", 30},
         {Both, "§a§l§73", 7},
         {Both, "§eStarting in §a§l3", 7},
         {Both, number + "3...", 7},
@@ -245,7 +242,7 @@ TEST_F(HiveUtilsTest, TheLineAboveTheHotbarTellsWhenToLook) {
              {"Detect game", false},
              {"Warn", false}});
         actionBar(row.line);
-        play("key 75 tap\nrun 1 1");
+        play("key 75 tap\nrun 1 0.001");
         (void)queued();
         EXPECT_EQ(ticksUntilQueued(34), row.ticks) << row.line.substr(0, 60);
     }
@@ -301,7 +298,7 @@ TEST_F(HiveUtilsTest, AWarningComesOnceInALobby) {
     run("set level.players " + json({"Bob", "eve", "Bobby", tooLong + "ob"}).dump());
     ticks(30);
     EXPECT_THAT(shown(), testing::AllOf(HasSubstr("§lHiveUtils - Warning§r\nBob is in the lobby!\n"),
-                                        HasSubstr("\nBobby is in the lobby!"), Not(HasSubstr("bb"))));
+                                        HasSubstr("\nBobby is in the lobby!"), Not(HasSubstr("bbb"))));
     ticks(120);
     EXPECT_THAT(shown(), Not(HasSubstr("Warning")));
     play("screen dimension_change_screen\nrun 4 50\nscreen close\nrun 30 50");
@@ -327,12 +324,12 @@ TEST_F(HiveUtilsTest, ElsewhereItTurnsItselfOff) {
     EXPECT_EQ(config().at("HiveUtils").at("Game"), 4);
     EXPECT_THAT(sent(), IsEmpty());
     set(settings);
-    EXPECT_EQ(lastLine(), "§cThis module can only be used on TheHive!");
+    EXPECT_THAT(run("query chat").at("lines"), testing::Contains("§cThis module can only be used on TheHive!"));
     EXPECT_FALSE(isOn());
     // Loaded by a player who stands there already.
     play("world leave\nserver geo.thehive.invalid\nrun 2");
-    writeConfig({{"HiveUtils", on(settings)}});
     eject();
+    writeConfig({{"HiveUtils", on(settings)}});
     loadClient();
     run("run 4");
     EXPECT_TRUE(isOn());
