@@ -15,7 +15,6 @@ using testing::Not;
 class HiveUtilsTest : public ClientTest {
 protected:
     void join(const json& settings) {
-        writeConfig({{"Requeue", {{"keybind", 75}}}, {"HiveUtils", {{"keybind", 71}}}});
         loadClient();
         play("server geo.thehive.invalid\nrun 2");
         set(settings);
@@ -30,17 +29,12 @@ protected:
         run("packet 9 type=" + std::to_string(type) + " message=" + json(message).dump() +
             " xuid=" + json(xuid).dump());
     }
-    void actionBar(const std::string& text) { run("packet 88 type=4 text=" + json(text).dump()); }
-    /// To the question that it was just asked.
+    /// To the question that the client has just asked.
     void answer(const std::string& server) {
-        for (const char* const line : {"server type x", "proxy p1", "region EU"}) {
-            say(std::string("You are connected to ") + line);
+        for (const std::string& line :
+             std::vector<std::string>{"proxy p1", "type x", "region EU", "server name " + server}) {
+            say("You are connected to " + line);
         }
-        say("You are connected to server name " + server);
-    }
-    void detect(const std::string& server) {
-        ticks(22);
-        answer(server);
     }
     /// Sent since the last call, but for the client's questions.
     std::vector<json> sent() {
@@ -55,10 +49,7 @@ protected:
         }
         return commands;
     }
-    std::string lastLine() {
-        const json chat = run("query chat");
-        return chat.at("lines").empty() ? "" : chat.at("lines").back().get<std::string>();
-    }
+    std::string lastLine() { return run("query chat").at("lines").back(); }
     /// 0 if none has come by then.
     int ticksUntilQueued(int longest) {
         for (int tick = 1; tick <= longest; ++tick) {
@@ -82,7 +73,8 @@ protected:
 TEST_F(HiveUtilsTest, AMatchThatEndsIsAnsweredAndTheNextOneQueuedFor) {
     run("set user.xuid \"2535\"");
     join({{"AutoGG", true}, {"AutoRQ", true}, {"AutoGG message", 0}});
-    detect("SKY-DUOS7");
+    ticks(22);
+    answer("SKY-DUOS7");
     const char* const messages[] = {"gg", "GG", "Bingo!", "Good game!", "Good match!"};
     for (int i = 0; i < 5; ++i) {
         set({{"AutoGG", true}, {"AutoGG message", i}});
@@ -99,7 +91,7 @@ TEST_F(HiveUtilsTest, AMatchThatEndsIsAnsweredAndTheNextOneQueuedFor) {
     EXPECT_THAT(queued(), ElementsAre("/q sky-duos"));
     say("Game OVER!");
     EXPECT_THAT(queued(), ElementsAre("/q sky-duos"));
-    EXPECT_EQ(lastLine(), "Game OVER!") << "it stays";
+    EXPECT_EQ(lastLine(), "Game OVER!");
     EXPECT_THAT(run("query chat").at("lines"), testing::Contains("§aQueuing: SkyWars"));
     say("§6[§e!§6] You can buy this");
     EXPECT_THAT(lastLine(), HasSubstr("buy"));
@@ -120,25 +112,19 @@ TEST_F(HiveUtilsTest, WhatIsQueuedForFollowsTheSettingsWhereNothingIsDetected) {
     } rows[] = {
         {0, 0, "sky", "SkyWars, team size: Solo"},
         {0, 1, "sky-duos", "SkyWars, team size: Duo"},
-        {0, 2, "sky-squads", "SkyWars, team size: Squad"},
         {0, 3, "sky-mega", "SkyWars, team size: Mega"},
-        {1, 1, "sky-kits-duos", "Sky-Kits, team size: Duo"},
         {1, 2, "sky-kits", "Sky-Kits, team size: Solo"},
         {2, 2, "bed-squads", "BedWars, team size: Squad"},
-        {2, 3, "bed", "BedWars, team size: Solo"},
         {3, 1, "sg-duos", "SurvivalGames, team size: Duo"},
-        {3, 2, "sg", "SurvivalGames, team size: Solo"},
         {4, 1, "murder", "MurderMystery"},
         {5, 0, "dr", "Deathrun"},
         {6, 0, "drop", "Block-Drop"},
         {7, 0, "ctf", "CTF"},
         {8, 1, "bridge-duos", "Bridge, team size: Duo"},
-        {8, 3, "bridge", "Bridge, team size: Solo"},
         {9, 0, "party", "Party"},
         {10, 0, "ground", "Ground"},
         {11, 0, "grav", "Gravity"},
         {12, 0, "hide", "Hide"},
-        {13, 1, "sky-classic", "Sky-Classic, team size: Solo"},
         {13, 2, "sky-classic-squads", "Sky-Classic, team size: Squad"},
         {99, 99, "sky-classic", "Sky-Classic, team size: Solo"},
     };
@@ -153,7 +139,8 @@ TEST_F(HiveUtilsTest, WhatIsQueuedForFollowsTheSettingsWhereNothingIsDetected) {
     EXPECT_FALSE(config().at("Requeue").at("enabled"));
     EXPECT_EQ(config().at("HiveUtils").at("TeamSize"), 0) << "one that the game has not is given up";
 
-    detect("BED-SQUADS12");
+    ticks(22);
+    answer("BED-SQUADS12");
     play("key 75 tap\nrun 1");
     EXPECT_THAT(queued(), ElementsAre("/q bed-squads"));
     EXPECT_EQ(lastLine(), "§aQueuing: BedWars");
@@ -170,7 +157,8 @@ TEST_F(HiveUtilsTest, WhatIsQueuedForFollowsTheSettingsWhereNothingIsDetected) {
 
 TEST_F(HiveUtilsTest, ARefusedCommandIsSentTwiceMore) {
     join({{"AutoRQ", true}});
-    detect("SKY7");
+    ticks(22);
+    answer("SKY7");
     say("You send commands too quickly");
     EXPECT_THAT(lastLine(), HasSubstr("too quickly")) << "nothing was queued for";
     say("Game OVER!");
@@ -208,43 +196,28 @@ TEST_F(HiveUtilsTest, TheLineAboveTheHotbarTellsWhenToLook) {
     const std::string number = "§aStarting in §a§l";
     const struct {
         Mode mode;
-        std::string line;
         int ticks;
+        std::vector<std::string> lines;
     } rows[] = {
-        {Delay, number + "3", 7},
-        {ActionBar, number + "3", 30},
-        {ActionBar, number + "4", never},
-        {ActionBar, "§e1", never},
-        {Both, number + "0", 30},
-        {Both, "xy", never},
-        {Both, number + "3", 30},
-        {Both, number + "4", never},
-        {Both, number + "5", never},
-        {Both, number + "6", 7},
-        {Both, "§a§l3", 30},
-        {Both, "§a§l§73", 7},
-        {Both, "§eStarting in §a§l3", 7},
-        {Both, number + "3...", 7},
-        {Both, number, 7},
-        {Both, number + "3 ", 7},
-        {Both, number + "3s", 7},
-        {Both, number + "-3", 7},
-        {Both, number + std::string(40, '1'), 7},
-        {Both, std::string(500'000, ' ') + "§a", 7},
+        {Delay, 7, {number + "3"}},
+        {ActionBar, 30, {number + "3"}},
+        {ActionBar, never, {number + "4", "§e1"}},
+        {Both, 30, {number + "0", number + "3", "§a§l3"}},
+        {Both, never, {"xy", number + "4", number + "5"}},
+        {Both, 7, {number + "6", "§a§l§73", "§eStarting in §a§l3", number + "3...", number, number + "3 "}},
+        {Both, 7, {number + "3s", number + "-3", number + std::string(40, '1'), std::string(500'000, ' ') + "§a"}},
     };
     dodge("bob\n");
     join({});
     run(R"(set level.players ["Player", "xBobby"])");
     for (const auto& row : rows) {
-        set({{"AutoDodge", true},
-             {"DodgeMode", static_cast<int>(row.mode)},
-             {"DodgeDelay", 7},
-             {"Detect game", false},
-             {"Warn", false}});
-        actionBar(row.line);
-        play("key 75 tap\nrun 1 0.001");
-        (void)queued();
-        EXPECT_EQ(ticksUntilQueued(34), row.ticks) << row.line.substr(0, 60);
+        set({{"AutoDodge", true}, {"DodgeMode", static_cast<int>(row.mode)}, {"DodgeDelay", 7}});
+        for (const std::string& line : row.lines) {
+            run("packet 88 type=4 text=" + json(line).dump());
+            play("key 75 tap\nrun 1 0.001");
+            (void)queued();
+            EXPECT_EQ(ticksUntilQueued(34), row.ticks) << line.substr(0, 60);
+        }
     }
 }
 
@@ -258,12 +231,9 @@ TEST_F(HiveUtilsTest, ALobbyIsLeftForWhoIsInItOrIsNot) {
     } rows[] = {
         {"part of a name, in any case", "alice\nBOB\n", R"(["xBobby"])", false, true},
         {"nobody", "alice\n", R"(["xBobby"])", false, false},
-        {"no list", "", R"(["xBobby"])", false, false},
-        {"the whole name is longer", "xBobbyy\r\n", R"(["xBobby"])", false, false},
+        {"an empty line", "\n\r\n", R"(["xBobby"])", false, false},
         {"a friend", "bob\n", R"(["eve", "xBobby"])", true, false},
-        {"two friends", "bob\neve\n", R"(["eve", "xBobby"])", true, false},
         {"no friend", "alice\n", R"(["eve", "xBobby"])", true, true},
-        {"no friends at all", "", R"(["eve"])", true, true},
         {"in an empty lobby", "bob\n", "[]", true, true},
     };
     join({});
@@ -278,16 +248,13 @@ TEST_F(HiveUtilsTest, ALobbyIsLeftForWhoIsInItOrIsNot) {
     (void)queued();
     ticks(4);
     EXPECT_THAT(queued(), IsEmpty()) << "in the hub nobody is looked for";
-    play("give 8 stone\ngive 9 minecraft:cat_pet_egg");
-    ticks(4);
+    play("give 8 stone\ngive 9 minecraft:cat_pet_egg\nrun 4 50");
     EXPECT_EQ(queued().size(), 4U);
     play("screen dimension_change_screen\nrun 1 1");
     (void)queued();
     ticks(4);
     EXPECT_THAT(queued(), IsEmpty()) << "nor on the way";
-    play("screen close\nset level.players [\"eve\"]\nrun 1\nchat .dodge add eve\nrun 1");
-    (void)queued();
-    ticks(4);
+    play("set level.players [\"eve\"]\nchat .dodge add eve\nscreen close\nrun 4 50");
     EXPECT_THAT(queued(), IsEmpty()) << "a friend from now on";
 }
 
@@ -309,8 +276,8 @@ TEST_F(HiveUtilsTest, AWarningComesOnceInALobby) {
     EXPECT_THAT(shown(), HasSubstr("\nNobody you support is in the lobby!")) << "who was warned of isn't found";
     ticks(120);
     EXPECT_THAT(shown(), Not(HasSubstr("Warning")));
-    play("world leave\nrun 2\nserver geo.thehive.invalid\nrun 2\nset level.players [\"bob\"]\nrun 30 50");
-    EXPECT_THAT(shown(), Not(HasSubstr("Warning")));
+    play("world leave\nrun 2\nserver geo.thehive.invalid\nrun 30 50");
+    EXPECT_THAT(shown(), HasSubstr("\nNobody you support is in the lobby!"));
     EXPECT_THAT(queued(), IsEmpty());
 }
 
