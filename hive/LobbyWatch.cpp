@@ -6,6 +6,7 @@
 #include "hive/DodgeList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmor {
 namespace {
