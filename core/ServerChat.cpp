@@ -37,6 +37,9 @@ void sendChatMessage(const std::string& message) {
         packet.type = textType::chat;
         packet.sourceName = player.nameTag;
         packet.message = message;
+        if (const User* const user = client.gameClient->getUser()) {
+            packet.xuid = user->xuid;
+        }
     });
 }
 

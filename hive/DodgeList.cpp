@@ -63,6 +63,7 @@ void DodgeList::takeOver(const std::string& text) {
     }
     const std::lock_guard locked(lock_);
     entries_.swap(read);
+    revision_.fetch_add(1, std::memory_order_release);
 }
 
 std::optional<std::string> DodgeList::read() {

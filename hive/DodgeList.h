@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,8 @@ public:
     /// in every frame.
     [[nodiscard]] bool isDodged(const std::string& name) const;
     [[nodiscard]] std::vector<std::string> names() const;
+    /// Another number after each change: whoever keeps answers of isDodged() asks before them for what they are worth.
+    [[nodiscard]] std::uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
 
     /// Whether a name can be in the list: not an empty one, nor one that would not be one line.
     [[nodiscard]] static bool isValid(const std::string& name);
@@ -51,6 +54,7 @@ private:
     mutable std::mutex lock_;
     /// In the order of the file.
     std::vector<Entry> entries_;
+    std::atomic<std::uint64_t> revision_{};
 };
 
 /// The process's list.

@@ -33,6 +33,8 @@ struct GameTimers {
 /// The signed-in user.
 struct User {
     std::string displayName;
+    /// What servers know the account by; digits.
+    std::string xuid{};
 };
 
 /// 1 is keyboard and mouse; 4 uses the second table of key mappings, as a gamepad does.

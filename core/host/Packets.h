@@ -13,6 +13,7 @@ namespace velmor {
 
 /// The kinds of TextPacket.
 namespace textType {
+inline constexpr std::uint8_t raw = 0;
 inline constexpr std::uint8_t chat = 1;
 inline constexpr std::uint8_t system = 6;
 } // namespace textType

@@ -1,5 +1,7 @@
 #include "core/lifecycle/RegisterModules.h"
 
+#include "hive/HiveUtilsMod.h"
+#include "hive/Requeue.h"
 #include "modules/ModuleManager.h"
 #include "modules/gameplay/camera/CinematicCamera.h"
 #include "modules/gameplay/camera/FOVChanger.h"
@@ -101,6 +103,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<BlockOutline>();
     manager.addModule<BlockOverlay>();
     manager.addModule<ChunkBorders>();
+    manager.addModule<HiveUtilsMod>();
     manager.addModule<NullMovement>();
     manager.addModule<ClickGuiMod>();
     manager.addModule<DeathLogger>();
@@ -133,6 +136,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<Compass>();
     manager.addModule<LowFire>();
     manager.addModule<Nametag>();
+    manager.addModule<Requeue>();
     manager.addModule<Tablist>();
     manager.addModule<Hitbox>();
     manager.addModule<LowBob>();

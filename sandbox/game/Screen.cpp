@@ -59,7 +59,7 @@ constexpr std::array sidebarRows{
     Row{"", "", "scoreboard_sidebar_score", {}, {88, 12}, {10, 10}, text},
 };
 
-constexpr std::array openableScreens{"chat_screen", "inventory_screen", "pause_screen"};
+constexpr std::array openableScreens{"chat_screen", "inventory_screen", "pause_screen", "dimension_change_screen"};
 
 std::shared_ptr<Control> addControl(const std::shared_ptr<velmor::UiControl>& parent, const Row& row) {
     auto control = std::make_shared<Control>();

@@ -132,8 +132,16 @@ void setUser(Game& game, const Value& value) {
     if (value.is_null()) {
         game.client.user.reset();
     } else {
-        game.client.user = velmor::User{readText(value)};
+        const std::string xuid = game.client.user ? game.client.user->xuid : "";
+        game.client.user = velmor::User{readText(value), xuid};
     }
+}
+
+velmor::User& user(Game& game) {
+    if (!game.client.user) {
+        throw ScriptError("nobody is signed in");
+    }
+    return *game.client.user;
 }
 
 void setWindowSize(Game& game, const Value& value) {
@@ -529,6 +537,7 @@ const std::vector<ScriptValue>& scriptValues() {
         NUMBER_VALUE("timers.game", "game ticks in a second", g.gameTimer.ticksPerSecond, 1, 1000),
         {"user.name", "text or null", "display name of the signed-in user; null: nobody is", setUser,
          [](Game& g) { return g.client.user ? Json(g.client.user->displayName) : Json(nullptr); }},
+        TEXT_VALUE("user.xuid", "what servers know his account by", user(g).xuid),
         {"window.size", "2 numbers", "size of the window in pixels", setWindowSize,
          [](Game& g) { return toJson(g.gui.windowSize); }},
         {"gui.scale", "number", "the GUI scale that the game chooses itself", setGuiScale,
