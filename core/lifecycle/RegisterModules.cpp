@@ -1,5 +1,6 @@
 #include "core/lifecycle/RegisterModules.h"
 
+#include "hive/HiveMapAvoider.h"
 #include "modules/ModuleManager.h"
 #include "modules/gameplay/camera/CinematicCamera.h"
 #include "modules/gameplay/camera/FOVChanger.h"
@@ -86,6 +87,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<CustomCrosshair>();
     manager.addModule<GuiScaleChanger>();
     manager.addModule<CustomHitSound>();
+    manager.addModule<HiveMapAvoider>();
     manager.addModule<NoAnimTextures>();
     manager.addModule<WeatherChanger>();
     manager.addModule<JavaInventory>();
