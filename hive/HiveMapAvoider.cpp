@@ -38,6 +38,11 @@ constexpr TeamSize teamSizes[]{
 constexpr std::string_view announcement = "§b§l» §r§e";
 static_assert(announcement.size() == 15);
 
+/// By the settings and the game of HiveUtils, whether that is on or off.
+void queueAgain() {
+    // FIXME: findModule<HiveUtilsMod>()->requeue(true), as soon as that module is there.
+}
+
 bool isAwayFromTheHive() {
     return readLocalPlayer() != nullptr && !isOnTheHive();
 }
@@ -132,6 +137,7 @@ void HiveMapAvoider::countDown() {
         writeRelaxed(requeueCountdown_, left - 1);
         return;
     }
+    queueAgain();
     writeRelaxed(requeuePending_, false);
 }
 
