@@ -5,6 +5,7 @@
 #include "core/ClientPaths.h"
 #include "core/host/Components.h"
 #include "core/lifecycle/RegisterModules.h"
+#include "hive/HiveMapAvoider.h"
 #include "modules/ModuleManager.h"
 #include "tests/support/TempFolder.h"
 #include "ui/HudPass.h"
@@ -160,6 +161,17 @@ void settingsPage(benchmark::State& state) {
     game.measure(state, renderClickGui);
 }
 
+/// 280 settings, of which most are hidden and more are shown than the page has room for.
+void mapsPage(benchmark::State& state) {
+    MenuGame game;
+    const auto module = moduleManager().getModule<HiveMapAvoider>();
+    showSettingsOf(*module);
+    constexpr std::int32_t gravity = 10;
+    std::get<EnumField>(module->getSetting("Game")->field).set(gravity);
+    clickGuiInput.settingsScroll = 12;
+    game.measure(state, renderClickGui);
+}
+
 void colorPicker(benchmark::State& state) {
     MenuGame game;
     const auto module = moduleManager().getModule<ManySettings>();
@@ -180,6 +192,7 @@ void hudEditor(benchmark::State& state) {
 BENCHMARK(modulesPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(configsPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(settingsPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(mapsPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(colorPicker)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hudEditor)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "core/lifecycle/RegisterModules.h"
 
+#include "hive/HiveMapAvoider.h"
 #include "hive/HiveUtilsMod.h"
 #include "hive/Requeue.h"
 #include "modules/ModuleManager.h"
@@ -94,6 +95,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<CustomCrosshair>();
     manager.addModule<GuiScaleChanger>();
     manager.addModule<CustomHitSound>();
+    manager.addModule<HiveMapAvoider>();
     manager.addModule<NoAnimTextures>();
     manager.addModule<WeatherChanger>();
     manager.addModule<HealthWarning>();

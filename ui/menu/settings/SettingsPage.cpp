@@ -80,6 +80,10 @@ void drawRowBar(const RectF& box, std::size_t count, std::size_t fitting) {
     drawBox(bar, theme.accent, theme.accentOutline, radius);
 }
 
+bool isUnderWay(const Setting& setting) {
+    return setting.dragging || setting.dropDownOpen || clickGuiInput.waitingKeySetting == &setting;
+}
+
 void endActions(Setting& setting) {
     setting.dragging = false;
     setting.dropDownOpen = false;
@@ -91,6 +95,10 @@ void endActions(Setting& setting) {
 /// What is under way needs a row in view, and a new press of the mouse is no part of it.
 void endStaleActions(const Module& module, Rows inView) {
     for (const auto& setting : module.settings) {
+        // Hundreds may be hidden: only the one that matters is looked for among the rows.
+        if (!isUnderWay(*setting)) {
+            continue;
+        }
         if (std::find(inView.begin(), inView.end(), setting.get()) == inView.end()) {
             endActions(*setting);
         }
