@@ -7,7 +7,9 @@
 #include "core/host/Packets.h"
 #include "hive/HiveHub.h"
 #include "hive/HiveSession.h"
+#include "hive/HiveUtilsMod.h"
 #include "hive/ServerLine.h"
+#include "modules/FindModule.h"
 
 #include <fmt/format.h>
 #include <string>
@@ -40,7 +42,9 @@ static_assert(announcement.size() == 15);
 
 /// By the settings and the game of HiveUtils, whether that is on or off.
 void queueAgain() {
-    // FIXME: findModule<HiveUtilsMod>()->requeue(true), as soon as that module is there.
+    if (HiveUtilsMod* const utils = findModule<HiveUtilsMod>()) {
+        utils->requeue(true);
+    }
 }
 
 bool isAwayFromTheHive() {

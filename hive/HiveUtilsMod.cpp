@@ -9,8 +9,9 @@
 #include "core/host/Packets.h"
 #include "core/platform/LoadedCode.h"
 #include "hive/DodgeList.h"
+#include "hive/HiveHub.h"
 #include "hive/HiveSession.h"
-#include "hive/PetEgg.h"
+#include "hive/ServerLine.h"
 
 #include <fmt/format.h>
 
@@ -129,7 +130,9 @@ void HiveUtilsMod::onPacketReceive(Packet* packet, bool* cancel) {
         readTitle(static_cast<const SetTitlePacket&>(*packet));
         break;
     case TextPacket::id:
-        readLine(static_cast<const TextPacket&>(*packet), cancel);
+        if (const TextPacket* const line = asServerLine(*packet)) {
+            readLine(line->message, cancel);
+        }
         break;
     default:
         break;
@@ -147,16 +150,12 @@ void HiveUtilsMod::readTitle(const SetTitlePacket& title) {
     }
 }
 
-void HiveUtilsMod::readLine(const TextPacket& line, bool* cancel) {
-    const bool isServers = line.xuid.empty() && (line.type == textType::raw || line.type == textType::system);
-    if (!isServers) {
-        return;
-    }
-    if ((readRelaxed(hideInfo) && line.message.starts_with(infoStart_)) || retry_.takesLine(line.message)) {
+void HiveUtilsMod::readLine(std::string_view line, bool* cancel) {
+    if ((readRelaxed(hideInfo) && line.starts_with(infoStart_)) || retry_.takesLine(line)) {
         *cancel = true;
         return;
     }
-    if (line.message.find("Game OVER!") == std::string::npos) {
+    if (line.find("Game OVER!") == std::string_view::npos) {
         return;
     }
     if (readRelaxed(autoGg)) {
@@ -229,7 +228,7 @@ void HiveUtilsMod::onTick(GameMode* /*gameMode*/) {
     }
     countdown_.release();
     scanTicks_ = 0;
-    if (player->level != nullptr && !hasPetEgg(*player) &&
+    if (player->level != nullptr && !isInHiveHub(*player) &&
         lobby_.shouldLeave(*player->level, readRelaxed(warn), readRelaxed(support))) {
         requeue(true);
     }

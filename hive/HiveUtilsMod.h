@@ -15,7 +15,6 @@
 namespace velmor {
 
 class SetTitlePacket;
-class TextPacket;
 
 /// Plays TheHive's queue for the user: says gg when a match has ended and queues again, and looks for the players of
 /// the dodge list in each lobby. What the server says of all this stays out of the chat.
@@ -68,7 +67,8 @@ private:
     void leaveOtherServer();
     void followScreen();
     void readTitle(const SetTitlePacket& title);
-    void readLine(const TextPacket& line, bool* cancel);
+    /// Of one that the server says itself.
+    void readLine(std::string_view line, bool* cancel);
     void requeueDetected();
     void requeueChosen();
     void sendQueueCommand(const std::string& command);

@@ -5,12 +5,11 @@
 namespace velmor {
 
 const TextPacket* asServerLine(const Packet& packet) {
-    constexpr std::uint8_t rawText = 0;
     if (packet.getId() != TextPacket::id) {
         return nullptr;
     }
     const auto& text = static_cast<const TextPacket&>(packet);
-    const bool isOfServer = text.type == rawText || text.type == textType::system;
+    const bool isOfServer = text.type == textType::raw || text.type == textType::system;
     return isOfServer && text.xuid.empty() ? &text : nullptr;
 }
 

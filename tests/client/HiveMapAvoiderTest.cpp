@@ -81,9 +81,19 @@ TEST_F(HiveMapAvoiderTest, ThePartyFollowsFromTheHub) {
     ticks(3);
     EXPECT_THAT(said(), IsEmpty()) << "not in the hotbar";
     run("give 8 parrot_pet_egg");
-    ticks(3);
+    ticks(1);
     EXPECT_THAT(said(), ElementsAre("/p warp"));
     EXPECT_EQ(chat().back(), "[HiveMapAvoider]: Sent party to hub!");
+    ticks(10);
+    run("give 8 stick");
+    ticks(50);
+    run("give 8 parrot_pet_egg");
+    ticks(15);
+    EXPECT_THAT(said(), IsEmpty()) << "away from the hub the countdown stood still";
+    ticks(1);
+    EXPECT_THAT(said(), ElementsAre("/q "));
+    ticks(100);
+    EXPECT_THAT(said(), IsEmpty());
 }
 
 TEST_F(HiveMapAvoiderTest, WithoutRequeueItStaysInTheHub) {
