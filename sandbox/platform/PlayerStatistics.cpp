@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -121,7 +122,7 @@ Json ofNoGame(const Player& player) {
 
 Json ofGame(const Player& player, const std::string& game, bool monthly) {
     const std::uint32_t rounds = upTo(monthly ? 60 : 1500, player.name + game);
-    Json stats{{"UUID", upTo(0xFFFFFF, player.name)}};
+    Json stats;
     for (const Counter& counter : counters) {
         if (counter.games.find(' ' + game + ' ') != std::string_view::npos) {
             stats[counter.key] = rounds * counter.percent / 100;
