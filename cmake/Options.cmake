@@ -6,6 +6,8 @@ set(VELMOR_SANITIZE "" CACHE STRING "Sanitizers for the whole tree, as -fsanitiz
 
 # With an empty address no request is made, and it counts as failed.
 set(VELMOR_CONTENT_SERVER "" CACHE STRING "Base address of the content server, such as http://127.0.0.1:8080")
+# Of TheHive's players. The name stands for none: a build for players has to be given one.
+set(VELMOR_STATS_SERVER "https://stats.velmor.invalid" CACHE STRING "Base address of the server of statistics")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

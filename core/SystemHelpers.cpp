@@ -1,7 +1,6 @@
 #include "core/SystemHelpers.h"
 
 #include "core/platform/Clipboard.h"
-#include "core/platform/Web.h"
 
 #include <fmt/format.h>
 
@@ -29,8 +28,8 @@ const GameVersion& gameVersion() {
 
 } // namespace
 
-std::string httpGet(const std::string& url) {
-    return webGet(url, "Mozilla/4.0 (compatible)");
+std::string httpGet(const std::string& url, const WebLimits& limits) {
+    return webGet(url, "Mozilla/4.0 (compatible)", limits);
 }
 
 void copyToClipboard(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/Package.h"
+#include "core/platform/Web.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 namespace velmor {
 
 /// The body of the answer, whatever its status; empty if there is none. Blocks, see core/platform/Web.h.
-[[nodiscard]] std::string httpGet(const std::string& url);
+[[nodiscard]] std::string httpGet(const std::string& url, const WebLimits& limits = {});
 
 void copyToClipboard(std::string_view text);
 

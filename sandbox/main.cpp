@@ -3,6 +3,8 @@
 
 #include "sandbox/game/WindowedGame.h"
 #include "sandbox/platform/GameClock.h"
+#include "sandbox/platform/Services.h"
+#include "sandbox/platform/WebServer.h"
 #include "sandbox/script/ScriptRunner.h"
 #include "sandbox/script/ScriptWindow.h"
 
@@ -104,6 +106,9 @@ int main(int count, char** words) {
         std::fputs(usage, stderr);
         return 2;
     }
+    // Ahead of the game's clock, for which all threads that come later are not the game's.
+    const sandbox::WebServer web;
+    sandbox::services::setFirstWebServer(web.address());
     const int result = line->script.empty() ? sandbox::playInWindow(line->setup, line->client) : runScript(*line);
     sandbox::clock::stop();
     return result;

@@ -8,6 +8,7 @@
 #include "commands/client/DodgeCommand.h"
 #include "commands/client/EjectCommand.h"
 #include "commands/client/HelpCommand.h"
+#include "commands/client/HiveStatsCommand.h"
 #include "commands/client/NickCommand.h"
 #include "commands/client/PlayerInfoCommand.h"
 #include "commands/client/SayCommand.h"
@@ -29,6 +30,7 @@ void registerCommands(CommandManager& manager) {
     manager.addCommand<SetOverlayCommand>();
     manager.addCommand<TextHotkeyCommand>();
     manager.addCommand<ClearChatCommand>();
+    manager.addCommand<HiveStatsCommand>();
     manager.addCommand<SetPrefixCommand>();
     manager.addCommand<WaypointCommand>();
     manager.addCommand<ConfigCommand>();

@@ -11,6 +11,7 @@
 #include "core/platform/LoadedCode.h"
 #include "core/platform/UiThread.h"
 #include "core/platform/Web.h"
+#include "hive/StatsRequests.h"
 
 #include <chrono>
 #include <exception>
@@ -116,6 +117,7 @@ void watch() {
         return; // the process is ending, and little of the game may be left
     }
     awaitFpsThread();
+    statsRequests().end();
     leaveCode();
     endWithLibrary(watchThread);
 }
@@ -163,6 +165,7 @@ void stopThreads() {
     hookThread.join();
     watchThread.join();
     fpsThread.join();
+    statsRequests().end();
 }
 
 } // namespace velmor

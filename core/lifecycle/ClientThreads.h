@@ -8,6 +8,8 @@
 ///   watch  waits for the wish to eject, has the client taken down on the game's own thread, waits until no thread of
 ///          the game is in the client's code any more, and goes as the last one, together with the library
 ///
+/// Besides there is one for each request of hive/StatsRequests.h, of a few seconds; the eject ends and awaits them.
+///
 /// The client has a share of its own in the library. Whoever loaded it may close it at any time: it stays until it was
 /// ejected (or the process ends), and with whoever hasn't closed it his share is taken along.
 namespace velmor {

@@ -30,6 +30,8 @@ using LibraryThread = std::uintptr_t;
 [[nodiscard]] LibraryThread startLibraryThread(void (*run)());
 /// Whether the calling thread is such a one, and so none of the game's.
 [[nodiscard]] bool isLibraryThread();
+/// Whether the calling thread is that one, which nobody has joined yet.
+[[nodiscard]] bool isCurrentThread(LibraryThread thread);
 /// Waits for the end of `thread`, which counts as gone then. Nothing happens for 0.
 void joinLibraryThread(LibraryThread thread);
 

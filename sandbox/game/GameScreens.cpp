@@ -11,6 +11,9 @@ namespace sandbox {
 namespace {
 
 constexpr std::size_t shownChatLines = 8;
+/// While the player has the chat open, if the window is high enough.
+constexpr std::size_t openChatLines = 20;
+constexpr float besideChat = 60;
 
 } // namespace
 
@@ -82,7 +85,11 @@ void Game::updateHudControls() {
     screen.find("chat_panel")->shown = !gui.chatLines.empty();
     std::string chat;
     const std::size_t count = gui.chatLines.size();
-    const std::size_t shown = std::min(count, shownChatLines);
+    const bool isOpen = topScreen != nullptr && topScreen->name == "chat_screen";
+    const float fitting = std::max(0.0F, gui.guiSize.y - besideChat) / lineHeight;
+    const std::size_t most =
+        isOpen ? std::clamp(static_cast<std::size_t>(fitting), shownChatLines, openChatLines) : shownChatLines;
+    const std::size_t shown = std::min(count, most);
     for (std::size_t i = count - shown; i < count; ++i) {
         chat += (chat.empty() ? "" : "\n") + gui.chatLines[i].text;
     }

@@ -18,7 +18,8 @@ std::string clipboard;
 void (*clipboardSink)(const std::string&){};
 /// All that were ever set: whoever was given one may still be reading it.
 std::set<std::string> webServers{""};
-auto webServerSet = webServers.begin();
+const std::string* webServerSet{};
+const std::string* firstWebServer = &*webServers.begin();
 
 void packageVersion(std::uint16_t* out) {
     const std::lock_guard locked(lock);
@@ -35,7 +36,7 @@ void putOnClipboard(const char* text, std::size_t length) {
 
 const char* webServerAddress() {
     const std::lock_guard locked(lock);
-    return webServerSet->c_str();
+    return (webServerSet == nullptr ? firstWebServer : webServerSet)->c_str();
 }
 
 std::uint32_t randomSeed() {
@@ -62,7 +63,17 @@ void setClipboardSink(void (*sink)(const std::string&)) {
 
 void setWebServer(const std::string& address) {
     const std::lock_guard locked(lock);
-    webServerSet = webServers.insert(address).first;
+    webServerSet = &*webServers.insert(address).first;
+}
+
+std::string webServer() {
+    const std::lock_guard locked(lock);
+    return webServerSet == nullptr ? std::string() : *webServerSet;
+}
+
+void setFirstWebServer(const std::string& address) {
+    const std::lock_guard locked(lock);
+    firstWebServer = &*webServers.insert(address).first;
 }
 
 } // namespace sandbox::services

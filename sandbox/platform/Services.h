@@ -16,5 +16,9 @@ void setPackageVersion(const std::array<std::uint16_t, 4>& version);
 void setClipboardSink(void (*sink)(const std::string& text));
 /// Such as http://127.0.0.1:8080: where all web requests of the process are to go. Empty: each to its own server.
 void setWebServer(const std::string& address);
+/// What was set last; empty at first.
+[[nodiscard]] std::string webServer();
+/// Where they go as long as nothing was set.
+void setFirstWebServer(const std::string& address);
 
 } // namespace sandbox::services

@@ -533,7 +533,7 @@ const std::vector<ScriptValue>& scriptValues() {
         {"time.system", "whole number", "system clock, in milliseconds since 1970", setSystemTime,
          [](Game&) { return Json(clock::systemMilliseconds()); }},
         {"web.server", "text", "where web requests go, such as http://127.0.0.1:8080; empty: each to its own server",
-         setWebServer, [](Game&) { return Json(platformServices.webServer()); }},
+         setWebServer, [](Game&) { return Json(services::webServer()); }},
         NUMBER_VALUE("timers.game", "game ticks in a second", g.gameTimer.ticksPerSecond, 1, 1000),
         {"user.name", "text or null", "display name of the signed-in user; null: nobody is", setUser,
          [](Game& g) { return g.client.user ? Json(g.client.user->displayName) : Json(nullptr); }},

@@ -231,6 +231,10 @@ bool isLibraryThread() {
     return onLibraryThread;
 }
 
+bool isCurrentThread(LibraryThread thread) {
+    return pthread_equal(thread, pthread_self()) != 0;
+}
+
 void joinLibraryThread(LibraryThread thread) {
     if (thread != 0) {
         pthread_join(thread, nullptr);
