@@ -75,7 +75,7 @@ void Game::box(velmor::RectF area, const Color& color) {
 void Game::showScreenText(Control& control, const ScreenText& shown) {
     control.shown = shown.ticksLeft > 0;
     control.text = shown.text;
-    control.size.x = renderer.fonts.find("UIFont")->getLineLength(shown.text, 1, false);
+    control.size.x = renderer.fonts.find("UIFont")->getLineLength(shown.text, 1, false) + 4;
     control.position.x = (gui.guiSize.x - control.size.x) / 2;
 }
 

@@ -62,7 +62,7 @@ inline constexpr std::string_view game = "game";
 } // namespace hivePlace
 
 inline constexpr std::array hiveSteps{
-    HiveStep{hivePlace::hub, 5, HiveEvent::Line, "§6[§e!§6] §fWelcome to TheHive! /q brings you into a game"},
+    HiveStep{hivePlace::hub, 5, HiveEvent::Line, "§6[§e!§6] §fWelcome to TheHive! /q sky-duos brings you into a game"},
     HiveStep{hivePlace::game, 0, HiveEvent::Player, "Maple"},
     HiveStep{hivePlace::game, 0, HiveEvent::Player, "Rusty Fox"},
     HiveStep{hivePlace::game, 10, HiveEvent::ActionBar, "§aWaiting for players..."},
