@@ -22,13 +22,15 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
     }
 
-    /// The messages that went to the server since the last call.
+    /// The messages and commands that went to the server since the last call.
     std::vector<std::string> sentMessages() {
         std::vector<std::string> messages;
         const nlohmann::json answer = run("query sent");
         for (const auto& packet : answer.at("packets")) {
             if (packet.at("id") == 9) {
                 messages.push_back(packet.at("message"));
+            } else if (packet.at("id") == 77) {
+                messages.push_back(packet.at("command"));
             }
         }
         return messages;
@@ -60,7 +62,7 @@ TEST_F(ChatTest, ALineGoesToACommandOrToTheServer) {
         std::vector<std::string> sent;
     } rows[] = {
         {"hello", {"<Player> hello"}, {"hello"}},
-        {"/time set day", {"<Player> /time set day"}, {"/time set day"}},
+        {"/time set day", {}, {"/time set day"}},
         {".BIND fps k", {"§aThe keybind of FPS is now 'K'"}, {}},
         {".Nothing Here", {"§cCommand 'nothing' could not be found!"}, {}},
         {".", {"§cCommand '' could not be found!"}, {}},
