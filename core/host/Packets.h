@@ -86,6 +86,8 @@ inline constexpr std::int32_t changeDimensionPacketId = 61;
 class SetTitlePacket : public Packet {
 public:
     static constexpr std::int32_t id = 88;
+    /// Large, in the middle.
+    static constexpr std::int32_t title = 2;
     /// Above the hotbar.
     static constexpr std::int32_t actionBar = 4;
 

@@ -1,6 +1,7 @@
 #include "sandbox/game/Connection.h"
 
 #include "sandbox/PrintJson.h"
+#include "sandbox/game/Game.h"
 #include "sandbox/game/Packets.h"
 
 namespace sandbox {
@@ -12,6 +13,7 @@ void Sender::send(velmor::Packet* packet) {
         std::shared_ptr<velmor::Packet> borrowed(std::shared_ptr<void>(), packet);
         packet->handler->handle(velmor::NetworkSource{}, localServer, borrowed);
     }
+    game().hive.receive(*packet);
 }
 
 } // namespace sandbox

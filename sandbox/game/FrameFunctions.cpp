@@ -20,7 +20,7 @@ using sandbox::Vec2;
 
 void drawButtons(Game& game, Screen& screen) {
     static constexpr std::pair<const char*, const char*> texts[]{
-        {"play_button", "Play"}, {"resume_button", "Resume"}, {"leave_button", "Leave"}};
+        {"play_button", "Play"}, {"server_button", "TheHive"}, {"resume_button", "Resume"}, {"leave_button", "Leave"}};
     for (const auto& [name, text] : texts) {
         if (Control* const button = screen.find(name)) {
             button->text = text;

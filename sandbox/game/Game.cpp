@@ -30,6 +30,7 @@ constexpr std::int32_t fuseTicks = 80;
 constexpr int maxTicksPerFrame = 10;
 constexpr std::int32_t hurtTicks = 10;
 constexpr std::int32_t hurtSound = 17;
+constexpr std::int32_t screenTextTicks = 40;
 
 constexpr std::array projectiles{"arrow", "snowball", "egg", "ender_pearl", "trident", "fireball"};
 
@@ -210,6 +211,8 @@ void Game::leaveWorld() {
     sender.connection->numericAddress.clear();
     sender.connection->port = 0;
     sender.connection->peer->lastPing = -1;
+    hive.leave();
+    hud.title = hud.actionBar = {};
     gui.chatLines.clear();
     renderer.screen.shaderColor->dirty = 0;
 }
@@ -220,6 +223,9 @@ void Game::connect(const std::string& address, std::uint16_t port) {
     sender.connection->port = port;
     sender.connection->numericAddress = "203.0.113.7";
     sender.connection->peer->lastPing = 20;
+    if (HiveServer::isAt(address)) {
+        hive.join();
+    }
 }
 
 void Game::changeDimension(std::int32_t id) {
@@ -265,6 +271,10 @@ Mob* Game::spawn(const std::string& type, Vec3 eyes) {
     }
     listActors();
     return &mob;
+}
+
+void Game::listPlayer(const Mob& player) {
+    level->playerList.push_back(makePlayerEntry(player.nameTag, false, static_cast<std::int64_t>(player.runtimeId)));
 }
 
 void Game::addAhead(const std::string& type) {
@@ -330,6 +340,11 @@ void Game::handlePacket(std::int32_t id, const velmor::NetworkHandler& handler, 
         return;
     } else if (id == velmor::AddActorPacket::id) {
         addAhead(static_cast<const velmor::AddActorPacket&>(packet).actorType);
+    } else if (id == velmor::SetTitlePacket::id) {
+        const auto& title = static_cast<const velmor::SetTitlePacket&>(packet);
+        if (title.type == velmor::SetTitlePacket::title || title.type == velmor::SetTitlePacket::actionBar) {
+            (title.type == velmor::SetTitlePacket::title ? hud.title : hud.actionBar) = {title.text, screenTextTicks};
+        }
     } else if (id == velmor::ActorEventPacket::id) {
         const auto& event = static_cast<const velmor::ActorEventPacket&>(packet);
         velmor::Actor* const actor = findActor(event.actorId);
@@ -442,7 +457,14 @@ void Game::tick() {
     if (!isInWorld()) {
         return;
     }
+    hive.tick();
+    if (!isInWorld()) {
+        return;
+    }
     ++level->time;
+    for (ScreenText* const shown : {&hud.title, &hud.actionBar}) {
+        shown->ticksLeft -= shown->ticksLeft > 0;
+    }
     // An update may bring in more of them.
     const std::vector<velmor::Actor*> actors = level->actors;
     for (velmor::Actor* const actor : actors) {

@@ -7,6 +7,7 @@
 #include "sandbox/game/GameRenderer.h"
 #include "sandbox/game/Gui.h"
 #include "sandbox/game/GuiItems.h"
+#include "sandbox/game/HiveServer.h"
 #include "sandbox/game/InputRecord.h"
 #include "sandbox/game/InventoryController.h"
 #include "sandbox/game/LabelStyle.h"
@@ -39,8 +40,20 @@ struct GameSetup {
 /// The game's number for the system that it runs on.
 inline constexpr std::int32_t ownPlatform = 15;
 
+/// Of a server that names no other.
+inline constexpr std::uint16_t usualPort = 19132;
+
+/// What a server wrote on the screen.
+struct ScreenText {
+    std::string text;
+    /// 0: not to be seen any more.
+    std::int32_t ticksLeft{};
+};
+
 /// What the hud shows beside what the player's own state says.
 struct HudState {
+    ScreenText title;
+    ScreenText actionBar;
     /// Empty: no boss.
     std::string bossName;
     bool sidebar{};
@@ -87,6 +100,8 @@ public:
 
     /// Null outside a world or for a type without a name.
     Mob* spawn(const std::string& type, Vec3 eyes);
+    /// Into the list of those in the world.
+    void listPlayer(const Mob& player);
     /// As spawn(), on the ground some way ahead of the player.
     void addAhead(const std::string& type);
     /// Null if there is no such actor.
@@ -128,6 +143,7 @@ public:
     Gui gui;
     Sender sender;
     Endpoint networkHandler;
+    HiveServer hive;
     velmor::GameTimer gameTimer;
     velmor::GameTimer renderTimer{60};
     velmor::GameTimers timers{&gameTimer, &renderTimer};
@@ -190,6 +206,8 @@ private:
     void drawScreens();
     void drawLayer(Screen& screen);
     void updateHudControls();
+    /// In the middle of the screen's width.
+    void showScreenText(Control& control, const ScreenText& shown);
     /// In a world of this machine, whose local server tells of it; on a server nothing happens, for that decides.
     void breakBlock(const velmor::BlockPosition& position);
 

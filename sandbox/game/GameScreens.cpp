@@ -75,6 +75,13 @@ void Game::box(velmor::RectF area, const Color& color) {
     renderer.addToInterface({std::move(batch), {}, DrawnBy::Game});
 }
 
+void Game::showScreenText(Control& control, const ScreenText& shown) {
+    control.shown = shown.ticksLeft > 0;
+    control.text = shown.text;
+    control.size.x = renderer.fonts.find("UIFont")->getLineLength(shown.text, 1, false) + 4;
+    control.position.x = (gui.guiSize.x - control.size.x) / 2;
+}
+
 void Game::updateHudControls() {
     if (!isInWorld()) {
         return;
@@ -91,7 +98,8 @@ void Game::updateHudControls() {
         isOpen ? std::clamp(static_cast<std::size_t>(fitting), shownChatLines, openChatLines) : shownChatLines;
     const std::size_t shown = std::min(count, most);
     for (std::size_t i = count - shown; i < count; ++i) {
-        chat += (chat.empty() ? "" : "\n") + gui.chatLines[i].text;
+        // A line's colour ends with it.
+        chat += (chat.empty() ? "" : "\n§r") + gui.chatLines[i].text;
     }
     // The lines stand at the bottom of the panel.
     Control& chatBackground = *screen.find("chat_background");
@@ -100,6 +108,8 @@ void Game::updateHudControls() {
     Control& chatText = *screen.find("chat_text");
     chatText.text = chat;
     chatText.position.y = chatBackground.position.y + 2;
+    showScreenText(*screen.find("title_text"), hud.title);
+    showScreenText(*screen.find("action_bar_text"), hud.actionBar);
     const Vec3 eyes = client.player->state.position;
     std::string place = "Position: ";
     for (const float coordinate : {eyes.x, eyes.y - Player::eyeHeight, eyes.z}) {

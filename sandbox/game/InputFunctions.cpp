@@ -105,6 +105,8 @@ void click(Game& game) {
         touchSlot(game, true);
     } else if (pressed("play_button")) {
         game.enterWorld();
+    } else if (pressed("server_button")) {
+        game.connect(std::string(sandbox::HiveServer::host), sandbox::usualPort);
     } else if (pressed("resume_button")) {
         game.closeScreen();
     } else if (pressed("leave_button")) {

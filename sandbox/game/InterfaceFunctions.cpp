@@ -21,6 +21,7 @@ using velmor::Vec2;
 using velmor::Vec3;
 
 constexpr int labelFont = 6;
+constexpr std::int32_t commandVersion = 42;
 constexpr std::size_t maxChatLength = 32767;
 constexpr std::size_t maxChatLines = 100;
 constexpr std::array<std::string_view, 4> serverCommands{"gamemode", "help", "tell", "time"};
@@ -95,6 +96,16 @@ void body_addChatLine(GameGui* gui, ChatMessage* message) {
 void body_submitChatLine(ChatScreen* /*screen*/, const std::string* line) {
     Game& game = sandbox::game();
     std::shared_ptr<Packet> packet;
+    // Only there somebody answers.
+    if (line->starts_with('/') && sandbox::HiveServer::isAt(game.client.packetSender->connection->serverAddress)) {
+        game_createPacket(&packet, CommandRequestPacket::id);
+        auto& command = static_cast<CommandRequestPacket&>(*packet);
+        command.command = *line;
+        command.version = commandVersion;
+        command.origin.playerId = static_cast<std::int64_t>(game.client.player->runtimeId);
+        game.client.packetSender->send(packet.get());
+        return;
+    }
     game_createPacket(&packet, TextPacket::id);
     auto& text = static_cast<TextPacket&>(*packet);
     text.type = textType::chat;

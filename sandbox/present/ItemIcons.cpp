@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace sandbox {
 
@@ -154,6 +155,14 @@ void pearl(IconCanvas& icon, IconColor stuff) {
     icon.dot(6, 4, shaded(stuff, 1.6F));
 }
 
+void spottedEgg(IconCanvas& icon, IconColor stuff) {
+    icon.disc(7.5F, 9, 4.9F, stuff);
+    icon.disc(7.5F, 6, 3.7F, stuff);
+    for (const auto& [x, y] : {std::pair{5.5F, 7.5F}, {10.0F, 9.5F}, {6.5F, 11.5F}, {8.5F, 4.5F}}) {
+        icon.disc(x, y, 0.9F, 0x3FA06A);
+    }
+}
+
 void potion(IconCanvas& icon, IconColor stuff) {
     icon.disc(7.5F, 10, 4.2F, stuff);
     icon.rect(6, 3, 9, 6, 0xC8D6E0);
@@ -198,6 +207,7 @@ const std::array<Shape, 17>& shapes() {
         {{"golden_apple"}, apple, 0xF6CF46},
         {{"apple"}, apple, 0xD23A2E},
         {{"pearl", "ender_eye"}, pearl, 0x1F8F78},
+        {{"pet_egg"}, spottedEgg, 0xF3E3B0},
         {{"snowball", "egg"}, pearl, 0xE6ECEE},
         {{"slime", "fire_charge", "fireball"}, pearl, 0},
         {{"potion", "bottle"}, potion, 0},

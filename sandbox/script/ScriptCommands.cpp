@@ -256,7 +256,7 @@ Json ScriptRunner::world(Arguments& arguments) {
 
 Json ScriptRunner::server(Arguments& arguments) {
     const std::string address = arguments.word();
-    const int port = arguments.atEnd() ? 19132 : arguments.integer(1, 65535);
+    const int port = arguments.atEnd() ? usualPort : arguments.integer(1, 65535);
     arguments.end();
     game_.connect(address, static_cast<std::uint16_t>(port));
     return Json::object();
@@ -361,9 +361,8 @@ Json ScriptRunner::spawn(Arguments& arguments) {
     mob.size.height = height.value_or(mob.size.height);
     if (type == "player") {
         game_.entities->ensure<velmor::AbilitiesComponent>(mob.entity).bits = abilities;
-        const auto id = static_cast<std::int64_t>(mob.runtimeId);
         if (!mob.nameTag.empty()) {
-            game_.level->playerList.push_back(makePlayerEntry(mob.nameTag, false, id));
+            game_.listPlayer(mob);
         }
     }
     return {{"id", mob.runtimeId}};

@@ -588,6 +588,7 @@ const std::vector<ScriptValue>& scriptValues() {
                       dimension(g).loadedChunks, -1, 64),
         INTEGER_VALUE("server.ping", "milliseconds of the last round trip; -1: not connected", g.sender.peer.lastPing,
                       -1, anyInteger),
+        BOOL_VALUE("server.silent", "TheHive's far side says and does nothing of its own accord", g.hive.silent),
         TEXT_VALUE("server.numericAddress", "what the server's address came to", g.sender.connection->numericAddress),
         TEXT_VALUE("hud.bossName", "name over the boss bar; empty: no boss", g.hud.bossName),
         BOOL_VALUE("hud.sidebar", "the scoreboard is shown", g.hud.sidebar),

@@ -207,7 +207,8 @@ TEST_F(ControlOverridesTest, HidesWhatItsSettingsSayAndNothingElse) {
 TEST_F(ControlOverridesTest, TheScoreboardOfTheHiveHasANameOfItsOwn) {
     writeConfig({{"Scoreboard", on({{"X", 50}, {"Y", 60}, {"Disable", true}})}});
     startInWorld();
-    play("server eu.geo.thehive.invalid\nset hud.sidebar true\nset hud.hiveSidebar true\nrun 3");
+    play(
+        "set server.silent true\nserver eu.geo.thehive.invalid\nset hud.sidebar true\nset hud.hiveSidebar true\nrun 3");
     EXPECT_EQ(placeOf("scoreboard_sidebar_for_hive"), json({50, 60}));
     EXPECT_EQ(placeOf("sidebar"), json({536, 150}));
     EXPECT_FALSE(drawn().contains("scoreboard_sidebar_title"));

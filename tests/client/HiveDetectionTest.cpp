@@ -13,12 +13,14 @@ using testing::IsEmpty;
 class HiveDetectionTest : public ClientTest {
 protected:
     void join() {
-        play("set server.silent true\nserver geo.thehive.invalid\nrun 2");
+        // In its first tick a client that comes up on the server would ask at once.
+        play("run 1 50\nset server.silent true\nserver geo.thehive.invalid\nrun 2");
         (void)commands();
     }
     void ticks(int count) { run("run " + std::to_string(count) + " 50"); }
     void say(const std::string& message, int type = 0, const std::string& xuid = "") {
-        run("packet 9 type=" + std::to_string(type) + " message=" + json(message).dump() + " xuid=" + json(xuid).dump());
+        run("packet 9 type=" + std::to_string(type) + " message=" + json(message).dump() +
+            " xuid=" + json(xuid).dump());
     }
     /// Sent since the last question.
     std::vector<std::string> commands() {
@@ -31,10 +33,7 @@ protected:
         }
         return texts;
     }
-    std::string lastLine() {
-        const json chat = run("query chat");
-        return chat.at("lines").empty() ? "" : chat.at("lines").back().get<std::string>();
-    }
+    std::vector<std::string> chat() { return run("query chat").at("lines"); }
     void reply(const std::string& server) {
         say("You are connected to proxy p1");
         say("You are connected to server name " + server);
@@ -51,7 +50,7 @@ TEST_F(HiveDetectionTest, AsksTwentyTicksAfterJoiningAndAfterEachChangeOfDimensi
     ticks(3);
     EXPECT_THAT(commands(), ElementsAre("/connection"));
     say("Slow down, you send commands too quickly");
-    EXPECT_EQ(lastLine().find("quickly"), std::string::npos);
+    EXPECT_THAT(chat(), IsEmpty());
     ticks(21);
     EXPECT_THAT(commands(), ElementsAre("/connection"));
     run("packet 61");
@@ -70,20 +69,18 @@ TEST_F(HiveDetectionTest, HidesTheAnswerAndNothingElse) {
     loadClient();
     join();
     say("You are connected to nothing");
-    EXPECT_EQ(lastLine(), "You are connected to nothing") << "nobody asked";
     ticks(21);
     say("You are connected to the player's server name x", 0, "123");
-    EXPECT_EQ(lastLine(), "You are connected to the player's server name x") << "a player's line";
     say("You are connected to a system", 6);
-    EXPECT_EQ(lastLine(), "You are connected to a system");
     say("Unknown command: connection");
     say("You are connected to server name ");
     say("You are connected to server name");
-    EXPECT_EQ(lastLine(), "You are connected to a system");
     reply("SKY-DUOS7");
-    EXPECT_EQ(lastLine(), "You are connected to server type x") << "the first four belong to the answer";
     say("Unknown command: q");
-    EXPECT_EQ(lastLine(), "Unknown command: q");
+    EXPECT_THAT(chat(), ElementsAre("You are connected to nothing", "You are connected to the player's server name x",
+                                    "You are connected to a system", "You are connected to server type x",
+                                    "You are connected to region EU", "Unknown command: q"))
+        << "nobody had asked; a player's; of the system; the fifth and sixth; nobody asks any more";
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
     void join(json settings) {
         writeConfig({{"HiveMapAvoider", on(std::move(settings))}});
         loadClient();
-        play("server geo.thehive.invalid\nrun 2");
+        play("set server.silent true\nserver geo.thehive.invalid\nrun 2");
         said();
     }
     void ticks(int count) { run("run " + std::to_string(count) + " 50"); }

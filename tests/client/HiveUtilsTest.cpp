@@ -16,7 +16,7 @@ class HiveUtilsTest : public ClientTest {
 protected:
     void join(const json& settings) {
         loadClient();
-        play("server geo.thehive.invalid\nrun 2");
+        play("set server.silent true\nserver geo.thehive.invalid\nrun 2");
         set(settings);
     }
     /// On from now on.
