@@ -191,8 +191,8 @@ struct Shape {
 };
 
 /// The first row of which a word is in the name counts.
-const std::array<Shape, 17>& shapes() {
-    static const std::array<Shape, 17> rows{{
+const std::array<Shape, 18>& shapes() {
+    static const std::array<Shape, 18> rows{{
         {{"pickaxe"}, pickaxe, 0},
         {{"sword"}, sword, 0},
         {{"_axe"}, axe, 0},
