@@ -20,6 +20,7 @@ constexpr std::int32_t hubDimension = 0;
 constexpr std::int32_t gameDimension = 2;
 
 constexpr const char* petEgg = "hub_pet_egg";
+constexpr const char* travelScreen = "dimension_change_screen";
 constexpr std::size_t petEggSlot = 8;
 /// Nobody but players has one.
 constexpr const char* ownXuid = "2535400000000001";
@@ -123,8 +124,8 @@ void HiveServer::tick() {
     ++ticks_;
     if (journeyTicksLeft_ == 0) {
         takeSteps();
-    } else if (--journeyTicksLeft_ == 0) {
-        arrive();
+    } else {
+        travel();
     }
     // What arrives may make the player send something, or leave.
     for (const auto& packet : std::exchange(outgoing_, {})) {
@@ -134,9 +135,22 @@ void HiveServer::tick() {
     }
 }
 
+void HiveServer::travel() {
+    // What a game shows while there is no world to be seen yet. A player who looks at another screen keeps that.
+    if (game().topScreen == nullptr) {
+        game().openScreen(travelScreen);
+    }
+    if (--journeyTicksLeft_ == 0) {
+        arrive();
+    }
+}
+
 void HiveServer::arrive() {
     here_ = destination_;
     ticksHere_ = 0;
+    if (game().topScreen != nullptr && game().topScreen->name == travelScreen) {
+        game().closeScreen();
+    }
     game().receive(makePacket(velmor::changeDimensionPacketId));
     if (isJoined_) {
         game().changeDimension(here_.game == nullptr ? hubDimension : gameDimension);

@@ -44,6 +44,7 @@ private:
     void echo(const velmor::Packet& text);
     /// To one of the game's servers, or to a hub for null.
     void setOff(const HiveGame* to);
+    void travel();
     void arrive();
     void fillHotbar() const;
     void takeSteps();

@@ -66,9 +66,46 @@ private:
         return all;
     }
 
+protected:
     TempFolder folder_;
+
+private:
     std::map<std::string, std::vector<json>> played_;
 };
+
+/// docs/thehive.md.
+TEST_F(PlayerStoryTest, AnEveningOnTheHive) {
+    const auto configFolder = folder_ / "RoamingState" / "Velmor" / "Configs";
+    std::filesystem::create_directories(configFolder);
+    std::filesystem::copy_file("docs/thehive.conf", configFolder / "default.conf");
+    const std::vector<std::string> chat = lastChat("thehive.script");
+    const std::vector<std::string> evening{"§6[§e!§6] §fWelcome to TheHive! /q sky-duos brings you into a game",
+                                           "§aJoining §fSKY-DUOS1",
+                                           "§b§l» §r§eAnora §7won the vote!",
+                                           "§eThe match has begun",
+                                           "§cOtter §7fell to §aMaple",
+                                           "§aQueuing: SkyWars",
+                                           "§6§lGame OVER!",
+                                           "<Player> gg",
+                                           "§aJoining §fSKY-DUOS2",
+                                           "[HiveMapAvoider]: Avoided map!",
+                                           "§b§l» §r§eDynasty §7won the vote!",
+                                           "§aJoining §fHUB-2",
+                                           "[HiveMapAvoider]: Sent party to hub!",
+                                           "§aYou warped your party",
+                                           "§aQueuing: SkyWars",
+                                           "§aJoining §fSKY-DUOS3",
+                                           "§aJuniper7 is now dodged",
+                                           "§aQueuing: SkyWars",
+                                           "§aJoining §fSKY-DUOS4",
+                                           "§aQueuing: SkyWars",
+                                           "§aQueuing: SkyWars",
+                                           "§aJoining §fSKY-DUOS5"};
+    ASSERT_GT(chat.size(), evening.size());
+    EXPECT_EQ(std::vector(chat.begin(), chat.begin() + static_cast<std::ptrdiff_t>(evening.size())), evening);
+    EXPECT_THAT(chat, Contains("§6Sky statistics of Alex (all)"));
+    EXPECT_THAT(answers("thehive.script", "text"), Contains(true)) << "the game's code is its own again";
+}
 
 TEST_F(PlayerStoryTest, TheSecondEveningFindsWhatTheFirstOneLeft) {
     const std::string first = "first-evening.script";
