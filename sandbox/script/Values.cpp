@@ -271,10 +271,15 @@ Json getPacks(Game& game) {
     return packs;
 }
 
+/// Without pixels.
+velmor::DecodedImage readPictureSize(const Value& value) {
+    const std::vector<float> size = readNumbers(value, 2, 0, maxPictureEdge);
+    return {static_cast<std::int32_t>(size[0]), static_cast<std::int32_t>(size[1]), 4, {}};
+}
+
 /// Of pixels that are said one by one, as many as there are: a skin may be broken.
 Skin readSkinPixels(const Value& value) {
-    const std::vector<float> size = readNumbers(value.value("size", Value()), 2, 0, maxPictureEdge);
-    velmor::DecodedImage image{static_cast<std::int32_t>(size[0]), static_cast<std::int32_t>(size[1]), 4, {}};
+    velmor::DecodedImage image = readPictureSize(value.value("size", Value()));
     const std::string hex = readText(value.value("pixels", Value("")));
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
         const char* const digits = hex.data() + i;
@@ -292,7 +297,16 @@ Skin readSkin(const Value& value) {
     if (value.is_object()) {
         return readSkinPixels(value);
     }
-    auto picture = readPng(readText(value));
+    if (value.is_array()) {
+        velmor::DecodedImage image = readPictureSize(value);
+        image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 0xC0);
+        return std::make_shared<velmor::DecodedImage>(std::move(image));
+    }
+    const std::string text = readText(value);
+    if (!text.ends_with(".png")) {
+        return makePlayerEntry(text, false, 0).skin;
+    }
+    auto picture = readPng(text);
     if (!picture) {
         throw ScriptError("no such picture: " + print(value));
     }
