@@ -50,23 +50,16 @@ void Swing::onDisable() {
 }
 
 void Swing::onTick(GameMode* gameMode) {
-    if (blockhit) {
-        if (rightButtonIsDown() && holdsSword(*gameMode->player)) {
-            noThrust_.set(true);
-        }
-        if (!rightButtonIsDown()) {
-            noThrust_.set(false);
-        }
-    }
     if (!swordAnimations) {
         onDisable();
         return;
     }
     const bool isFlux = mode.current().id == Flux;
     noTurn_.set(!isFlux);
-    if (isFlux) {
+    // One decision a tick: each change is one of the game's code.
+    if (isFlux || (blockhit && rightButtonIsDown() && holdsSword(*gameMode->player))) {
         noThrust_.set(true);
-    } else if (!blockhit) {
+    } else if (!blockhit || !rightButtonIsDown()) {
         noThrust_.set(false);
     }
 }
