@@ -6,6 +6,7 @@
 #include "sandbox/game/PlayerEntries.h"
 #include "sandbox/platform/Services.h"
 #include "sandbox/script/Queries.h"
+#include "sandbox/script/ReadJson.h"
 #include "sandbox/script/ScriptError.h"
 #include "sandbox/script/ScriptRunner.h"
 #include "sandbox/script/Values.h"

@@ -2,18 +2,17 @@
 
 #include "core/platform/PlatformServices.h"
 #include "sandbox/game/Game.h"
-#include "sandbox/game/PlayerEntries.h"
 #include "sandbox/platform/GameClock.h"
 #include "sandbox/platform/Services.h"
-#include "sandbox/present/PngFile.h"
+#include "sandbox/script/PathValues.h"
+#include "sandbox/script/PlayerListValue.h"
+#include "sandbox/script/ReadJson.h"
 #include "sandbox/script/ScriptError.h"
+#include "sandbox/script/WorldAccess.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
-#include <optional>
 
 extern "C" const PlatformServices platformServices;
 
@@ -21,25 +20,6 @@ namespace sandbox {
 namespace {
 
 using Value = nlohmann::json;
-using Skin = std::shared_ptr<const velmor::DecodedImage>;
-
-std::vector<float> readNumbers(const Value& value, std::size_t count, float minimum = -3e7F, float maximum = 3e7F) {
-    if (!value.is_array() || value.size() != count) {
-        throw ScriptError("expected " + std::to_string(count) + " numbers: " + print(value));
-    }
-    std::vector<float> numbers;
-    for (const Value& entry : value) {
-        numbers.push_back(readNumber(entry, minimum, maximum));
-    }
-    return numbers;
-}
-
-Player& ownPlayer(Game& game) {
-    if (!game.isInWorld()) {
-        throw ScriptError("not in a world");
-    }
-    return *game.client.player;
-}
 
 GameDimension& dimension(Game& game) {
     (void)ownPlayer(game);
@@ -48,11 +28,6 @@ GameDimension& dimension(Game& game) {
 
 velmor::Weather& weather(Game& game) {
     return dimension(game).weather;
-}
-
-velmor::Level& level(Game& game) {
-    (void)ownPlayer(game);
-    return *game.level;
 }
 
 float& attribute(Game& game, std::int32_t id) {
@@ -213,27 +188,6 @@ Json getEffects(Game& game) {
     return ids;
 }
 
-/// `value` as a list; each entry has to be an object with no other members than `names`.
-const Value& readObjects(const Value& value, std::initializer_list<std::string_view> names) {
-    const auto isKnown = [&](const std::string& name) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    if (!value.is_array()) {
-        throw ScriptError("expected a list of objects: " + print(value));
-    }
-    for (const Value& entry : value) {
-        if (!entry.is_object()) {
-            throw ScriptError("expected an object: " + print(entry));
-        }
-        for (const auto& [name, member] : entry.items()) {
-            if (!isKnown(name)) {
-                throw ScriptError("unknown field: " + name);
-            }
-        }
-    }
-    return value;
-}
-
 void setEffectRecords(Game& game, const Value& value) {
     Player& player = ownPlayer(game);
     std::vector<velmor::Effect> records;
@@ -271,110 +225,6 @@ Json getPacks(Game& game) {
     return packs;
 }
 
-/// Without pixels.
-velmor::DecodedImage readPictureSize(const Value& value) {
-    const std::vector<float> size = readNumbers(value, 2, 0, maxPictureEdge);
-    return {static_cast<std::int32_t>(size[0]), static_cast<std::int32_t>(size[1]), 4, {}};
-}
-
-/// Of pixels that are said one by one, as many as there are: a skin may be broken.
-Skin readSkinPixels(const Value& value) {
-    velmor::DecodedImage image = readPictureSize(value.value("size", Value()));
-    const std::string hex = readText(value.value("pixels", Value("")));
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        const char* const digits = hex.data() + i;
-        if (std::from_chars(digits, digits + 2, image.pixels.emplace_back(), 16).ptr != digits + 2) {
-            throw ScriptError("not pixels in hex: " + print(value));
-        }
-    }
-    return std::make_shared<velmor::DecodedImage>(std::move(image));
-}
-
-Skin readSkin(const Value& value) {
-    if (value.is_null()) {
-        return nullptr;
-    }
-    if (value.is_object()) {
-        return readSkinPixels(value);
-    }
-    if (value.is_array()) {
-        velmor::DecodedImage image = readPictureSize(value);
-        image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 0xC0);
-        return std::make_shared<velmor::DecodedImage>(std::move(image));
-    }
-    const std::string text = readText(value);
-    if (!text.ends_with(".png")) {
-        return makePlayerEntry(text, false, 0).skin;
-    }
-    auto picture = readPng(text);
-    if (!picture) {
-        throw ScriptError("no such picture: " + print(value));
-    }
-    return std::make_shared<velmor::DecodedImage>(
-        velmor::DecodedImage{picture->width, picture->height, 4, std::move(picture->pixels)});
-}
-
-/// `number` is the player's place in the list, from 1.
-velmor::PlayerListEntry readPlayer(const Value& value, std::int64_t number) {
-    const Value fields = value.is_object() ? value : Value{{"name", value}};
-    velmor::PlayerListEntry player = makePlayerEntry(readText(fields.value("name", Value(""))), number == 1, number);
-    for (const auto& [name, field] : fields.items()) {
-        if (name == "id") {
-            const auto id = readPlayerId(field.is_string() ? field.get<std::string>() : "");
-            if (!id) {
-                throw ScriptError("expected 32 hex digits: " + print(field));
-            }
-            player.uuid = *id;
-            player.skin = makeSkin(*id);
-        } else if (name == "skin") {
-            player.skin = readSkin(field);
-        } else if (name != "name") {
-            throw ScriptError("unknown field: " + name);
-        }
-    }
-    return player;
-}
-
-void setPlayers(Game& game, const Value& value) {
-    velmor::Level& place = level(game);
-    if (!value.is_array()) {
-        throw ScriptError("expected a list of players: " + print(value));
-    }
-    std::vector<velmor::PlayerListEntry> players;
-    for (const Value& entry : value) {
-        players.push_back(readPlayer(entry, static_cast<std::int64_t>(players.size()) + 1));
-    }
-    place.playerList = std::move(players);
-}
-
-Json getPlayers(Game& game) {
-    Json names = Json::array();
-    for (const auto& entry : level(game).playerList) {
-        names.push_back(entry.name);
-    }
-    return names;
-}
-
-/// A path such as options.38 or actors.2.onGround: what it begins with, a number, and what follows it with its dot.
-struct NumberedPath {
-    std::uint32_t number{};
-    std::string_view rest;
-};
-
-std::optional<NumberedPath> readNumberedPath(const std::string& path, std::string_view prefix) {
-    if (path.compare(0, prefix.size(), prefix) != 0) {
-        return std::nullopt;
-    }
-    NumberedPath result;
-    const char* const end = path.data() + path.size();
-    const auto read = std::from_chars(path.data() + prefix.size(), end, result.number);
-    if (read.ec != std::errc() || (read.ptr != end && *read.ptr != '.')) {
-        return std::nullopt;
-    }
-    result.rest = std::string_view(read.ptr, static_cast<std::size_t>(end - read.ptr));
-    return result;
-}
-
 const ScriptValue& findValue(const std::string& path) {
     const auto& values = scriptValues();
     const auto found = std::find_if(values.begin(), values.end(), [&](const auto& row) { return row.path == path; });
@@ -384,157 +234,12 @@ const ScriptValue& findValue(const std::string& path) {
     return *found;
 }
 
-velmor::GameOption& findOption(Game& game, std::int32_t id) {
-    velmor::GameOption* const option = game.client.options.find(id);
-    if (option == nullptr) {
-        throw ScriptError("the game has no option " + std::to_string(id));
-    }
-    return *option;
-}
-
-/// The value of an option, or what `member` names of it.
-Json getOption(const velmor::GameOption& option, std::string_view member) {
-    if (member.empty()) {
-        return option.type == velmor::OptionType::Bool ? Json(option.boolValue) : toJson(option.value);
-    }
-    if (member == ".locked") {
-        return option.locked;
-    }
-    if (member == ".minimum" || member == ".maximum") {
-        return toJson(member == ".minimum" ? option.minimum : option.maximum);
-    }
-    throw ScriptError("an option has no value " + std::string(member.substr(1)));
-}
-
-void setOption(velmor::GameOption& option, std::string_view member, const Value& value) {
-    (void)getOption(option, member);
-    if (member == ".locked" || (member.empty() && option.type == velmor::OptionType::Bool)) {
-        (member.empty() ? option.boolValue : option.locked) = readBool(value);
-    } else {
-        (member.empty() ? option.value : member == ".minimum" ? option.minimum : option.maximum) = readNumber(value);
-    }
-}
-
-Mob& findDroppedItem(Game& game, const NumberedPath& path) {
-    (void)ownPlayer(game);
-    auto* const mob = dynamic_cast<Mob*>(game.findActor(path.number));
-    if (path.rest != ".onGround") {
-        throw ScriptError("an actor has no value " + std::string(path.rest));
-    }
-    if (mob == nullptr || mob->typeRecord->name != "item") {
-        throw ScriptError("no such dropped item: " + std::to_string(path.number));
-    }
-    return *mob;
-}
-
-/// The control that a path such as control.paper_doll.position names; null for any other path.
-Control* findControlOf(Game& game, const std::string& path) {
-    constexpr std::string_view prefix = "control.";
-    constexpr std::string_view suffix = ".position";
-    if (!path.starts_with(prefix) || !path.ends_with(suffix) || path.size() <= prefix.size() + suffix.size()) {
-        return nullptr;
-    }
-    const std::string name = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
-    Control* const control = game.baseScreen->find(name);
-    if (control == nullptr) {
-        throw ScriptError("the screen has no control " + name);
-    }
-    return control;
-}
-
-void place(Control& control, const Value& value) {
-    const auto position = readNumbers(value, 2);
-    control.position = {position[0], position[1]};
-    markDescendants(control);
-}
-
 velmor::FigureRecord& paperDoll(Game& game) {
     (void)ownPlayer(game);
     return *game.baseScreen->find("paper_doll")->componentList.back().figure;
 }
 
-constexpr std::string_view slotPrefix = "slot.";
-constexpr std::string_view keyboardPrefix = "keyboard.";
-constexpr std::string_view gamepadPrefix = "gamepad.";
-
-Json getSlot(Game& game, const NumberedPath& path) {
-    if (path.number > Player::lastSlot || !path.rest.empty()) {
-        throw ScriptError("there are the slots 0 to " + std::to_string(Player::lastSlot));
-    }
-    const velmor::ItemStack& item = ownPlayer(game).slot(static_cast<std::int32_t>(path.number));
-    return item.name.empty() ? Json(nullptr)
-                             : Json({{"item", item.name}, {"count", item.count}, {"damage", item.damage}});
-}
-
-/// The keys of an action that a path such as keyboard.key.jump names; null for any other path.
-std::vector<std::int32_t>* findKeys(Game& game, const std::string& path) {
-    for (const auto& [prefix, table] : {std::pair(keyboardPrefix, &game.client.options.keyboard),
-                                        std::pair(gamepadPrefix, &game.client.options.gamepad)}) {
-        if (path.starts_with(prefix)) {
-            const auto row = std::find_if(table->begin(), table->end(), [&, skip = prefix.size()](const auto& mapping) {
-                return mapping.action == std::string_view(path).substr(skip);
-            });
-            if (row == table->end()) {
-                throw ScriptError("unknown action: " + path.substr(prefix.size()));
-            }
-            return &row->keys;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
-
-bool readBool(const Value& value) {
-    if (!value.is_boolean()) {
-        throw ScriptError("expected true or false: " + print(value));
-    }
-    return value.get<bool>();
-}
-
-std::string readText(const Value& value) {
-    if (!value.is_string()) {
-        throw ScriptError("expected a text: " + print(value));
-    }
-    return value.get<std::string>();
-}
-
-float readNumber(const Value& value, float minimum, float maximum) {
-    if (!value.is_number()) {
-        throw ScriptError("expected a number: " + print(value));
-    }
-    const auto number = value.get<double>();
-    if (!(number >= minimum && number <= maximum)) {
-        throw ScriptError("number out of range: " + print(value));
-    }
-    return static_cast<float>(number);
-}
-
-std::int32_t readInteger(const Value& value, std::int32_t minimum, std::int32_t maximum) {
-    if (!value.is_number_integer() || value < minimum || value > maximum) {
-        throw ScriptError("expected a whole number in range: " + print(value));
-    }
-    return value.get<std::int32_t>();
-}
-
-std::vector<std::int32_t> readIntegers(const Value& value, std::int32_t minimum, std::int32_t maximum) {
-    if (!value.is_array()) {
-        throw ScriptError("expected a list of whole numbers: " + print(value));
-    }
-    std::vector<std::int32_t> numbers;
-    for (const Value& entry : value) {
-        numbers.push_back(readInteger(entry, minimum, maximum));
-    }
-    return numbers;
-}
-
-EffectSlots readEffects(const Value& value) {
-    EffectSlots effects{};
-    for (const std::int32_t id : readIntegers(value, 1, velmor::EffectsComponent::lastId)) {
-        effects[static_cast<std::size_t>(id)] = {id, 600, 0};
-    }
-    return effects;
-}
 
 const std::vector<ScriptValue>& scriptValues() {
     static const std::vector<ScriptValue> values{
@@ -613,44 +318,19 @@ const std::vector<ScriptValue>& scriptValues() {
 }
 
 Json getValue(Game& game, const std::string& path) {
-    if (const auto option = readNumberedPath(path, "options.")) {
-        return getOption(findOption(game, static_cast<std::int32_t>(option->number)), option->rest);
-    }
-    if (const auto actor = readNumberedPath(path, "actors.")) {
-        return findDroppedItem(game, *actor).onGround;
-    }
-    if (const auto slot = readNumberedPath(path, slotPrefix)) {
-        return getSlot(game, *slot);
-    }
-    if (const auto* const keys = findKeys(game, path)) {
-        return *keys;
-    }
-    if (const Control* const control = findControlOf(game, path)) {
-        return toJson(control->position);
-    }
-    return findValue(path).get(game);
+    const std::optional<Json> found = getPathValue(game, path);
+    return found ? *found : findValue(path).get(game);
 }
 
 void setValue(Game& game, const std::string& path, const Value& value) {
-    if (const auto option = readNumberedPath(path, "options.")) {
-        setOption(findOption(game, static_cast<std::int32_t>(option->number)), option->rest, value);
-    } else if (const auto actor = readNumberedPath(path, "actors.")) {
-        Mob& item = findDroppedItem(game, *actor);
-        item.onGround = readBool(value);
-        item.heldByScript = true;
-    } else if (readNumberedPath(path, slotPrefix)) {
-        throw ScriptError("only to be read: " + path);
-    } else if (Control* const control = findControlOf(game, path)) {
-        place(*control, value);
-    } else if (auto* const keys = findKeys(game, path)) {
-        *keys = readIntegers(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    } else {
-        const ScriptValue& found = findValue(path);
-        if (found.set == nullptr) {
-            throw ScriptError("only to be read: " + path);
-        }
-        found.set(game, value);
+    if (setPathValue(game, path, value)) {
+        return;
     }
+    const ScriptValue& found = findValue(path);
+    if (found.set == nullptr) {
+        throw ScriptError("only to be read: " + path);
+    }
+    found.set(game, value);
 }
 
 } // namespace sandbox

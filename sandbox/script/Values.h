@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sandbox/game/EffectSlots.h"
 #include "sandbox/script/Json.h"
 
 #include <string>
@@ -22,21 +21,11 @@ struct ScriptValue {
     Json (*get)(Game&);
 };
 
-/// All of them but the game's options, which are "options.ID".
+/// All of them but those of PathValues.h.
 [[nodiscard]] const std::vector<ScriptValue>& scriptValues();
 
 /// Both throw ScriptError for an unknown path, and for one of a world while there is none.
 [[nodiscard]] Json getValue(Game& game, const std::string& path);
 void setValue(Game& game, const std::string& path, const nlohmann::json& value);
-
-/// Readers of JSON that throw ScriptError; for the fields of other commands as well.
-[[nodiscard]] bool readBool(const nlohmann::json& value);
-[[nodiscard]] std::string readText(const nlohmann::json& value);
-[[nodiscard]] float readNumber(const nlohmann::json& value, float minimum = -3e7F, float maximum = 3e7F);
-[[nodiscard]] std::int32_t readInteger(const nlohmann::json& value, std::int32_t minimum, std::int32_t maximum);
-[[nodiscard]] std::vector<std::int32_t> readIntegers(const nlohmann::json& value, std::int32_t minimum,
-                                                     std::int32_t maximum);
-/// A list of their ids.
-[[nodiscard]] EffectSlots readEffects(const nlohmann::json& value);
 
 } // namespace sandbox
