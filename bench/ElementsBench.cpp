@@ -2,6 +2,7 @@
 // vertices it makes, and what it allocates once warm. Beside it Dear ImGui draws as many texts, boxes and pictures.
 
 #include "bench/CountingGame.h"
+#include "bench/Fillers.h"
 #include "core/CurrentScreen.h"
 #include "core/detours/PlayerRoster.h"
 #include "core/host/Components.h"
@@ -18,7 +19,6 @@
 
 #include <imgui.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -27,28 +27,9 @@ namespace {
 constexpr int rowCount = 85;
 constexpr int playerCount = 50;
 
-/// A row of the list.
-template <int number>
-class Filler final : public Module {
-public:
-    static const std::string_view className;
-    Filler() : Module(number + 1, 0, "Fills the list of modules") {}
-    [[nodiscard]] std::string_view getName() const override { return classText; }
-
-private:
-    static inline const std::string classText = "Filler " + std::to_string(number);
-};
-template <int number>
-const std::string_view Filler<number>::className = Filler<number>::classText;
-
-template <int... numbers>
-void addFillers(ModuleManager& manager, std::integer_sequence<int, numbers...> /*all*/) {
-    (manager.addModule<Filler<numbers>>(), ...);
-}
-
 void registerAll(ModuleManager& manager) {
     registerModules(manager);
-    addFillers(manager, std::make_integer_sequence<int, rowCount>());
+    addFillers<rowCount>(manager);
 }
 
 class CountingTextures final : public TextureStore {
@@ -139,7 +120,8 @@ void everyElement(benchmark::State& state) {
     FullGame game;
     moduleManager().initModules(registerAll);
     for (Module* const module : moduleManager().getModules()) {
-        const bool isFiller = module->getDescription().starts_with("Fills");
+        const bool isFiller = module->getDescription() == "Fills a page";
+        module->key = isFiller ? 65 : 0;
         module->enabled.set(module->isHudElement() || isFiller);
         module->slide.x = isFiller ? 100.0F : 0.0F;
     }

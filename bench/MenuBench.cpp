@@ -2,6 +2,7 @@
 // each stands Dear ImGui with as many widgets as are seen on that page.
 
 #include "bench/CountingGame.h"
+#include "bench/Fillers.h"
 #include "core/ClientPaths.h"
 #include "core/host/Components.h"
 #include "core/lifecycle/RegisterModules.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <imgui.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -29,20 +29,6 @@ namespace {
 constexpr int moduleCount = 85;
 constexpr int rowCount = 40;
 constexpr int configCount = 12;
-
-/// In the place of a module that isn't written yet.
-template <int number>
-class Filler final : public Module {
-public:
-    static const std::string_view className;
-    Filler() : Module(0, 0, "Fills the page of modules") {}
-    [[nodiscard]] std::string_view getName() const override { return classText; }
-
-private:
-    static inline const std::string classText = "Filler " + std::to_string(number);
-};
-template <int number>
-const std::string_view Filler<number>::className = Filler<number>::classText;
 
 /// One setting of each kind after the other.
 class ManySettings final : public Module {
@@ -75,15 +61,10 @@ public:
     std::int32_t boundKey{65};
 };
 
-template <int... numbers>
-void addFillers(ModuleManager& manager, std::integer_sequence<int, numbers...> /*all*/) {
-    (manager.addModule<Filler<numbers>>(), ...);
-}
-
 void registerAll(ModuleManager& manager) {
     registerModules(manager);
     manager.addModule<ManySettings>();
-    addFillers(manager, std::make_integer_sequence<int, 60>());
+    addFillers<60>(manager);
 }
 
 /// The open menu, in a window of 640 by 360 UI units.
