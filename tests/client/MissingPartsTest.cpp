@@ -1,4 +1,5 @@
 #include "core/base/Hashing.h"
+#include "core/platform/PlainCode.h"
 #include "sandbox/entries/Entries.h"
 #include "tests/client/ClientFixture.h"
 
@@ -30,6 +31,11 @@ const Part parts[]{
 #include "core/host/functions/World.inc"
 };
 
+/// Code has no shadow that a sanitizer could write to.
+VELMOR_PLAIN_CODE void flipByte(unsigned char* place) {
+    *place ^= 0xFF;
+}
+
 /// As long as this lives, the game's code has no mark of that name by which it could be found.
 class WithoutMark {
 public:
@@ -51,7 +57,7 @@ private:
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         auto* const start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(place_) / page * page);
         EXPECT_EQ(::mprotect(start, 2 * page, PROT_READ | PROT_WRITE | PROT_EXEC), 0);
-        *place_ ^= 0xFF;
+        flipByte(place_);
         EXPECT_EQ(::mprotect(start, 2 * page, PROT_READ | PROT_EXEC), 0);
     }
 
