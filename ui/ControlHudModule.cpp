@@ -48,7 +48,7 @@ void ControlHudModule::put(UiControl& control, Vec2 place) {
 }
 
 void ControlHudModule::release() {
-    captured_ = applied_ = false;
+    captured_ = false;
     control_.reset();
     root_.reset();
 }
@@ -91,14 +91,14 @@ void ControlHudModule::follow(UiControl& control) {
     }
     if (captured_) {
         followGame(control);
-        followSwitch(control);
     }
     restyle(control);
     capture(control);
     controlSize_ = control.size;
-    if (move) {
-        put(control, getPosition());
+    if (move || lastMove_) {
+        put(control, move ? getPosition() : homePosition_);
     }
+    lastMove_ = move;
 }
 
 void ControlHudModule::followGame(const UiControl& control) {
@@ -119,14 +119,6 @@ void ControlHudModule::placeAt(Vec2 place) {
     y = offsets.y;
 }
 
-void ControlHudModule::followSwitch(UiControl& control) {
-    if (move != lastMove_) {
-        lastMove_ = move;
-        put(control, move ? getPosition() : homePosition_);
-        applied_ = move;
-    }
-}
-
 void ControlHudModule::capture(UiControl& control) {
     const Vec2 home = captured_ ? homePosition_ : control.position;
     if (x == neverPlaced && y == neverPlaced) {
@@ -137,15 +129,11 @@ void ControlHudModule::capture(UiControl& control) {
         captured_ = true;
         onCapture(control);
     }
-    if (!applied_) {
-        lastPosition_ = getPosition();
-        applied_ = true;
-    }
 }
 
 void ControlHudModule::onDisable() {
     const std::shared_ptr<UiControl> control = control_.lock();
-    if (applied_ && control != nullptr && readLocalPlayer() != nullptr) {
+    if (captured_ && control != nullptr && readLocalPlayer() != nullptr) {
         followGame(*control);
         put(*control, homePosition_);
     }
@@ -156,20 +144,15 @@ void ControlHudModule::renderInEditor(bool selected) {
     if (!isInWorld()) {
         return;
     }
-    const Vec2 place = getPosition();
-    const std::shared_ptr<UiControl> control = control_.lock();
-    if (control == nullptr) {
-        applied_ = applied_ && place == lastPosition_;
-    } else if (captured_) {
+    if (const std::shared_ptr<UiControl> control = control_.lock(); captured_ && control != nullptr) {
         followGame(*control);
         if (move) {
-            put(*control, place);
+            put(*control, getPosition());
         }
-        lastPosition_ = place;
-        applied_ = true;
         restyle(*control);
         controlSize_ = control->size;
     }
+    const Vec2 place = getPosition();
     const float middle = place.x + getSize().x / 2;
     drawText({middle - textWidth(label_, 1, labelFont) / 2, place.y + 2}, label_, {1, 1, 1, 1}, 1, 1, labelFont, true);
     render();

@@ -48,7 +48,6 @@ protected:
 private:
     [[nodiscard]] std::shared_ptr<UiControl> findOwnControl();
     void follow(UiControl& control);
-    void followSwitch(UiControl& control);
     void capture(UiControl& control);
     void followGame(const UiControl& control);
     /// Gives the element a place of the screen.
@@ -66,16 +65,13 @@ private:
     std::weak_ptr<UiControl> root_;
     std::int64_t searchMillis_{};
     Vec2 controlSize_{-1, -1};
-    /// The element's position when it was last applied.
-    Vec2 lastPosition_{-1, -1};
     /// Where the game has the control.
     Vec2 homePosition_{-1, -1};
     /// Where the control was left; anywhere else, the game has laid it out anew.
     Vec2 leftAt_{-1, -1};
     /// Home and size are known.
     bool captured_{};
-    /// The element's position is in force.
-    bool applied_{};
+    /// `move` in the frame before.
     bool lastMove_{};
 };
 
