@@ -25,4 +25,7 @@ inline constexpr const char* start = "start_screen";
 inline constexpr const char* hud = "hud_screen";
 } // namespace screenName
 
+/// The game shows the screen that takes the place of the HUD, with its tree, while the dimension changes.
+[[nodiscard]] bool isBetweenDimensions();
+
 } // namespace velmor

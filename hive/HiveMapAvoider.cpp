@@ -8,6 +8,7 @@
 #include "hive/HiveHub.h"
 #include "hive/HiveSession.h"
 #include "hive/HiveUtilsMod.h"
+#include "hive/LineText.h"
 #include "hive/ServerLine.h"
 #include "modules/FindModule.h"
 
@@ -82,7 +83,7 @@ bool HiveMapAvoider::isShown(const HiveMap& map) const {
 bool HiveMapAvoider::namesAvoided(std::string_view line) const {
     for (std::size_t i = 0; i < hiveMapCount; ++i) {
         const HiveMap& map = hiveMaps()[i];
-        if (readRelaxed(avoided[i]) && isShown(map) && line.find(map.announced) != std::string_view::npos) {
+        if (readRelaxed(avoided[i]) && isShown(map) && contains(line, map.announced)) {
             return true;
         }
     }

@@ -3,10 +3,12 @@
 #include "core/Client.h"
 #include "core/HiveHost.h"
 #include "core/ServerChat.h"
+#include "core/base/LowerCase.h"
 #include "core/host/Network.h"
 #include "core/host/Packets.h"
 #include "core/host/ServerAccess.h"
 #include "hive/HiveGames.h"
+#include "hive/LineText.h"
 
 #include <algorithm>
 
@@ -21,18 +23,6 @@ constexpr std::size_t longestCode = 32;
 
 constexpr std::string_view replyStart = "You are connected to";
 constexpr std::string_view nameStart = "You are connected to server name ";
-
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char lowered(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool canBeCode(char c) {
     return (c >= 'a' && c <= 'z') || c == '-' || c == '_';
@@ -100,11 +90,18 @@ bool HiveSession::isDue() {
 }
 
 void HiveSession::onDetectionPacket(const Packet& packet, bool* cancel) {
-    const std::lock_guard guard(lock_);
-    if (packet.getId() == changeDimensionPacketId && isOnTheHive()) {
-        askAgainLater();
+    const std::int32_t id = packet.getId();
+    if (id != changeDimensionPacketId && id != TextPacket::id) {
+        return;
     }
-    if (packet.getId() != TextPacket::id || !awaitingReply_) {
+    const std::lock_guard guard(lock_);
+    if (id == changeDimensionPacketId) {
+        if (isOnTheHive()) {
+            askAgainLater();
+        }
+        return;
+    }
+    if (!awaitingReply_) {
         return;
     }
     const auto& text = static_cast<const TextPacket&>(packet);
@@ -135,8 +132,7 @@ void HiveSession::readReply(std::string_view message, bool* cancel) {
 }
 
 void HiveSession::readServerName(std::string_view name) {
-    std::string code(name);
-    std::transform(code.begin(), code.end(), code.begin(), lowered);
+    std::string code = lowerCase(std::string(name));
     currentGameCode_.clear();
     currentGame_.clear();
     if (contains(code, "hub") || contains(code, "replay") || contains(code, "arcade")) {

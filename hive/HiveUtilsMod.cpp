@@ -11,6 +11,7 @@
 #include "hive/DodgeList.h"
 #include "hive/HiveHub.h"
 #include "hive/HiveSession.h"
+#include "hive/LineText.h"
 #include "hive/ServerLine.h"
 
 #include <fmt/format.h>
@@ -25,9 +26,7 @@ constexpr std::int32_t longestCountdown = 5;
 
 } // namespace
 
-HiveUtilsMod::HiveUtilsMod()
-    : Module(0, 3, "Different utilities for TheHive"), infoStart_("§6[§e!§6]"),
-      travelScreen_(scrambled<"dimension_change_screen">()) {
+HiveUtilsMod::HiveUtilsMod() : Module(0, 3, "Different utilities for TheHive"), infoStart_("§6[§e!§6]") {
     ggMessage.add("gg", 0).add("GG", 1).add("Bingo!", 2).add("Good game!", 3).add("Good match!", 4);
     dodgeMode.add("Delay", Delay).add("ActionBar", ActionBar).add("Both", Both);
     for (std::uint8_t id = 0; id < queueGames.size(); ++id) {
@@ -112,7 +111,7 @@ void HiveUtilsMod::followScreen() {
     if (serverUnchecked_) {
         leaveOtherServer();
     }
-    const bool between = currentScreen.name == screenName::start || currentScreen.name.ends_with(travelScreen_);
+    const bool between = currentScreen.name == screenName::start || isBetweenDimensions();
     if (between != betweenLobbies_) {
         betweenLobbies_ = between;
         lobby_.forgetWarnings();
@@ -155,7 +154,7 @@ void HiveUtilsMod::readLine(std::string_view line, bool* cancel) {
         *cancel = true;
         return;
     }
-    if (line.find("Game OVER!") == std::string_view::npos) {
+    if (!contains(line, "Game OVER!")) {
         return;
     }
     if (readRelaxed(autoGg)) {

@@ -76,8 +76,6 @@ private:
     [[nodiscard]] bool isScanDue(std::int32_t ticks) const;
 
     const std::string infoStart_;
-    /// The game shows it on the way from one lobby to the next.
-    const std::string travelScreen_;
     /// getName() by game and team size.
     std::array<std::array<std::string, queueTeamSizes.size()>, queueGames.size()> names_;
 

@@ -1,5 +1,7 @@
 #include "hive/LobbyCountdown.h"
 
+#include "hive/LineText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -13,10 +15,6 @@ constexpr std::int32_t latchesBelow = 4;
 constexpr std::size_t numberPrefix = 6;
 
 constexpr std::string_view green = "§a";
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 /// None for more digits than 32 bits hold.
 std::optional<std::int32_t> readNumber(std::string_view digits) {

@@ -1,14 +1,12 @@
 #include "hive/QueueRetry.h"
 
+#include "hive/LineText.h"
+
 namespace velmor {
 namespace {
 
 constexpr std::int32_t ticksBeforeRetry = 15;
 constexpr std::int32_t mostRetries = 2;
-
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 } // namespace
 

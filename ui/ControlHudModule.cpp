@@ -2,7 +2,6 @@
 
 #include "core/Client.h"
 #include "core/CurrentScreen.h"
-#include "core/base/Scrambled.h"
 #include "core/host/Screens.h"
 #include "ui/HudPass.h"
 #include "ui/Text.h"
@@ -24,8 +23,7 @@ bool isInWorld() {
 } // namespace
 
 ControlHudModule::ControlHudModule(const std::string& description, std::string label, std::string controlName)
-    : HudModule(0, 0, description), label_(std::move(label)), controlName_(std::move(controlName)),
-      replacingScreen_(scrambled<"dimension_change_screen">()) {}
+    : HudModule(0, 0, description), label_(std::move(label)), controlName_(std::move(controlName)) {}
 
 void ControlHudModule::addMove(const std::string& description) {
     addBool("Move", description, &move);
@@ -54,7 +52,7 @@ void ControlHudModule::release() {
 }
 
 void ControlHudModule::onRender(UiRenderContext* /*context*/) {
-    if (!isInWorld() || currentScreen.name.ends_with(replacingScreen_)) {
+    if (!isInWorld() || isBetweenDimensions()) {
         release();
         return;
     }

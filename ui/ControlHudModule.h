@@ -57,8 +57,6 @@ private:
 
     const std::string label_;
     const std::string controlName_;
-    /// Of the screen that takes the place of the HUD while the world changes; its tree goes with it.
-    const std::string replacingScreen_;
 
     std::weak_ptr<UiControl> control_;
     /// The tree that the control was last looked for in, and when.
